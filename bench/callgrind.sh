@@ -7,7 +7,7 @@
 # usage: bench/callgrind.sh [NONET_BINARY]          (default build/nonet)
 # needs: apt-get install valgrind
 # env:   TOP=12 (functions listed per table)  SEED=1
-#        NONET_DATA_DIR (folder of top95.txt; default ../shared/data beside the project)
+#        NONET_DATA_DIR (folder of top95.txt; default data/ of the project)
 #        OUT=folder (keeps the callgrind.out files; default a temporary folder, removed)
 set -euo pipefail
 
@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 nonet=$(realpath "${1:-build/nonet}")
 top=${TOP:-12}
 seed=${SEED:-1}
-data=${NONET_DATA_DIR:-$here/../../shared/data}
+data=${NONET_DATA_DIR:-$here/../data}
 
 command -v valgrind >/dev/null || { echo "callgrind.sh: valgrind not found (apt-get install valgrind)" >&2; exit 1; }
 [[ -x $nonet ]] || { echo "callgrind.sh: no nonet binary at $nonet" >&2; exit 1; }

@@ -13,7 +13,7 @@
 # needs: apt-get install hyperfine qqwing
 # env:   SEEDS=40 RUNS=10 WARMUP=2 PUZZLES="1 2 3 4 5 6 7 8 9 10" (lines of top95.txt)
 #        NONET_ARGS="" (added to every generate run, e.g. "-n 55")
-#        NONET_DATA_DIR (folder of top95.txt; default ../shared/data beside the project)
+#        NONET_DATA_DIR (folder of top95.txt; default data/ of the project)
 #        OUT=folder (keeps the CSV exports and hyperfine's warnings; default a temporary folder)
 set -euo pipefail
 
@@ -23,7 +23,7 @@ seeds=${SEEDS:-40}
 runs=${RUNS:-10}
 warmup=${WARMUP:-2}
 puzzles=${PUZZLES:-1 2 3 4 5 6 7 8 9 10}
-data=${NONET_DATA_DIR:-$here/../../shared/data}
+data=${NONET_DATA_DIR:-$here/../data}
 
 for tool in hyperfine qqwing; do
     command -v "$tool" >/dev/null || { echo "compare.sh: $tool not found (apt-get install $tool)" >&2; exit 1; }

@@ -8,8 +8,8 @@
 
 using BenchGrid = std::array<int, 81>;
 
-/// The puzzles of `file` in the list folder ($NONET_DATA_DIR, else the one beside the
-/// project), '.' read as an empty cell. Read on first use and kept; empty when missing.
+/// The puzzles of `file` in the list folder ($NONET_DATA_DIR, else the project's data/),
+/// '.' read as an empty cell. Read on first use and kept; empty when missing.
 const std::vector<BenchGrid>& puzzleList(const std::string& file);
 
 /// True when `answer` is a valid complete grid that keeps every given of `puzzle`.

@@ -2,13 +2,13 @@
 # Writes the seed corpora of the fuzz targets: make_corpus.sh OUT_DIR
 # creates OUT_DIR/cli (argument lists, each argument ended by a NUL byte) and
 # OUT_DIR/solve (a layout byte "0" followed by a puzzle line, 0 for an empty cell),
-# from the public puzzle lists in ../shared/data beside the checkout: all of top95 and
+# from the public puzzle lists in data/ of the project: all of top95 and
 # samples of the other lists. Without the lists, only the hand-written argument lists.
 set -euo pipefail
 
 out=${1:?usage: make_corpus.sh OUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
-data=${NONET_DATA_DIR:-$here/../../shared/data}
+data=${NONET_DATA_DIR:-$here/../data}
 
 mkdir -p "$out/cli" "$out/solve"
 

@@ -9,7 +9,7 @@ set -euo pipefail
 
 build=${1:-build-d}
 cd "$(dirname "$0")/.."
-data=${NONET_DATA_DIR:-../shared/data}
+data=${NONET_DATA_DIR:-data}
 
 cmake -S . -B "$build" -DNONET_STATIC=OFF -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"${NONET_JOBS:-2}" --target nonet >/dev/null

@@ -1,5 +1,5 @@
-// The public puzzle lists beside the project (one 81-character puzzle per line, '.' for an
-// empty cell), read for tests.
+// The public puzzle lists in the project's data/ folder (one 81-character puzzle per line,
+// '.' for an empty cell), read for tests.
 #pragma once
 #include <string>
 #include <vector>
