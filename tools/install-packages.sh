@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a set-up needs and this machine lacks, and nothing else:
+#   tools/install-packages.sh tool     the compiler and CMake: enough to build nonet
+#   tools/install-packages.sh tests    the above and GoogleTest: the test suite
+#   tools/install-packages.sh ci       the above, Google Benchmark and clang with its
+#                                      sanitizer runtimes (benchmarks, fuzzers): what CI runs
+# Runs apt-get as root, through sudo when not root. Installs nothing, and needs neither,
+# when everything is there already.
+set -euo pipefail
+
+case ${1:-} in
+    tool) packages=(g++ cmake make) ;;
+    tests) packages=(g++ cmake make libgtest-dev) ;;
+    ci) packages=(g++ cmake make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev git) ;;
+    *) echo "usage: $0 tool|tests|ci" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "install-packages.sh: missing ${missing[*]}; run as root: apt-get install ${missing[*]}" >&2
+    exit 1
+fi
+echo "installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
