@@ -1,5 +1,6 @@
 // The generator's costs: one createGrid call, one hideBlocks call at the default target,
-// and a whole generate run as `nonet -s K [-n N]` makes it, minus the process start-up.
+// a whole generate run as `nonet -s K [-n N]` makes it, minus the process start-up, and
+// one puzzle of a many-puzzle run (-c).
 // Every case draws from fixed seeds and runs a fixed number of iterations, so a run before
 // and after a change does exactly the same work when the outputs are unchanged.
 #include <benchmark/benchmark.h>
@@ -88,5 +89,22 @@ void BM_Generate(benchmark::State& state, int numberToHide) {
 BENCHMARK_CAPTURE(BM_Generate, default, 320)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Generate, n55, 55)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Generate, n400, 400)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// One iteration is one puzzle of a `nonet -s 1 -c 300 [-n N]` run in process, output to
+// /dev/null: the per-puzzle cost of -c, to hold beside BM_Generate's per run.
+void BM_GenerateBatch(benchmark::State& state, int numberToHide) {
+    QuietStdout quiet;
+    constexpr int count = 300;
+    int status = exitOk;
+    while (state.KeepRunningBatch(count)) {
+        srandom(1);
+        status = runGenerateBatch(numberToHide, 0, count, defaultGenerateLimits);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["status"] = status;
+}
+BENCHMARK_CAPTURE(BM_GenerateBatch, default, 320)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateBatch, n55, 55)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateBatch, n400, 400)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,6 +30,21 @@ namespace {
 // and the retry paths, cheap enough for thousands of runs a minute under the sanitizers.
 constexpr GenerateLimits fuzzLimits = {2, 2};
 
+// Puzzles per run: a -c value above this is lowered to it, so that one input stays fast.
+constexpr int fuzzCountLimit = 3;
+
+// Lowers every -c value above fuzzCountLimit, walking the arguments in option-value pairs
+// as the option reader does (its value follows every option).
+void limitCounts(std::vector<std::string>* arguments) {
+    for (size_t k = 0; k + 1 < arguments->size(); k += 2) {
+        const std::string& option = (*arguments)[k];
+        std::string& value = (*arguments)[k + 1];
+        if (option.size() >= 2 && option[0] == '-' && (option[1] == 'c' || option[1] == 'C') &&
+            std::atoi(value.c_str()) > fuzzCountLimit)
+            value = std::to_string(fuzzCountLimit);
+    }
+}
+
 std::vector<std::string> splitArguments(const uint8_t* data, size_t size) {
     std::vector<std::string> arguments;
     std::string current;
@@ -54,7 +69,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::vector<std::string> arguments = splitArguments(data, size);
+    std::vector<std::string> arguments = splitArguments(data, size);
+    limitCounts(&arguments);
     std::vector<const char*> argv;
     argv.push_back("nonet");
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -44,6 +44,14 @@ cli_seed usage-p -p
 cli_seed usage-n -s 1 -n
 cli_seed usage-g -g
 cli_seed usage-s -s
+cli_seed count-3 -c 3 -s 4
+cli_seed count-with-target -n 30 -c 2 -s 9
+cli_seed count-zero -c 0
+cli_seed count-unreachable-batch -n 70 -c 3
+cli_seed usage-c -c
+cli_seed help -h
+cli_seed help-long --help
+cli_seed version --version
 cli_seed value-is-option -n -p
 cli_seed atoi-suffix -n 12x -s 3
 cli_seed short-puzzle -p 123

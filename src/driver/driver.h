@@ -10,6 +10,8 @@ struct Settings {
     bool puzzleGiven = false;  // -p seen: solve mode, puzzle in board.arrayFields
     bool seedGiven = false;    // -s seen: seed the generator with `seed` instead of the clock
     int seed = 0;
+    int count = 0;             // -c: puzzles to make, each line ended by "\n"; 0: one line, no end
+    bool answered = false;     // -h, --help or --version printed its answer: nothing more to do
 };
 
 /// How hard generate mode tries before it gives up with exit status 2.
@@ -25,8 +27,15 @@ constexpr int exitUsage = 1;      // an argument list error, message printed
 constexpr int exitNoPuzzle = 2;   // generate mode gave up on its target
 
 /// Reads argv[1..argc-1] into `settings`, loading a -p puzzle into board.arrayFields.
-/// Returns exitOk, or exitUsage after printing the error's message.
+/// Returns exitOk, or exitUsage after printing the error's message. Help and version are
+/// printed as they are read, with exitOk and settings->answered set: the run is over.
 int readOptions(int argc, const char* const* argv, Settings* settings);
+
+/// The synopsis with the option table, for -h and --help.
+void printHelp();
+
+/// "nonet VERSION", for --version.
+void printVersion();
 
 /// Solves board.arrayFields and prints the solution when it is unique. Returns exitOk.
 int runSolveMode();
@@ -36,8 +45,41 @@ int runSolveMode();
 /// target cannot be met by any puzzle.
 int runGenerateMode(int numberToHide, int numberOfGuesses, GenerateLimits limits);
 
+/// Makes and prints `count` (1 or more) puzzle lines, each ended by "\n" and written as it is
+/// made. Each puzzle is made as a fresh run would make it (board cleared, limits counted
+/// afresh); only the random sequence runs on. Returns exitOk, or exitNoPuzzle after the lines
+/// made so far and the no-puzzle message. Draws a progress line on standard error while
+/// it is a terminal and count > 1.
+int runGenerateBatch(int numberToHide, int numberOfGuesses, int count, GenerateLimits limits);
+
 /// A whole run: options, seeding, one mode. Returns the exit status.
 int runNonet(int argc, const char* const* argv, GenerateLimits limits);
+
+/// The progress line of a run that makes many puzzles: made of total, puzzles per second
+/// and time left, on standard error, redrawn at most four times a second, only while
+/// standard error is a terminal. Plain data, kept by the run's loop.
+struct Progress {
+    bool enabled;       // standard error is a terminal and there is more than one to make
+    bool sharesScreen;  // standard output is a terminal too: clear the line before output
+    bool drawn;         // the line is on the screen now
+    int total;
+    double startSeconds;
+    double lastDrawSeconds;
+};
+
+/// Starts the clock of a run that makes `total` puzzles. Writes nothing.
+void startProgress(Progress* progress, int total);
+
+/// Draws the line for `made` puzzles: the first time, then whenever a quarter of a second
+/// has passed since the last drawing. Nothing when not enabled.
+void showProgress(Progress* progress, int made);
+
+/// Clears the line when it is drawn (call before output that shares its screen, and at the end).
+void clearProgress(Progress* progress);
+
+/// The text of the progress line, without the escape codes: "made/total puzzles, R/s,
+/// m:ss left" (h:mm:ss from an hour on). Returns the length written (at most size - 1).
+int formatProgress(char* text, int size, int made, int total, double elapsedSeconds);
 
 /// The output format: the 81 cells separated by ":", an empty cell an empty field, no line end.
 void displayJsVersion(const int* grid);

@@ -36,6 +36,23 @@ void printPuzzleLine() {
     displayJsVersion(board.solution);
 }
 
+// Makes one puzzle the way a fresh run does: from a board cleared as at the start of a
+// run, within `limits` counted from zero. Returns 1 with the puzzle in board.arrayFields
+// and its solution in board.solution, or 0 when the limits ran out.
+int makePuzzle(int numberToHide, int numberOfGuesses, GenerateLimits limits) {
+    std::memset(&board, 0, sizeof board);
+    int grids = 0;
+    while (grids < limits.gridsPerRun) {
+        if (createGrid() != 1) continue;  // a failed fill is no grid
+        ++grids;
+        std::memcpy(board.solution, board.arrayFields, sizeof board.arrayFields);
+        if (thinGrid(numberToHide, numberOfGuesses, limits.attemptsPerGrid) != 1) continue;
+        if (checkForDuplicates(board.solution) == 1) continue;
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int runSolveMode() {
@@ -44,27 +61,40 @@ int runSolveMode() {
 }
 
 int runGenerateMode(int numberToHide, int numberOfGuesses, GenerateLimits limits) {
+    if (countTargetUnreachable(numberToHide) || makePuzzle(numberToHide, numberOfGuesses, limits) != 1)
+        return reportNoPuzzle(numberToHide, numberOfGuesses);
+    printPuzzleLine();
+    return exitOk;
+}
+
+int runGenerateBatch(int numberToHide, int numberOfGuesses, int count, GenerateLimits limits) {
     if (countTargetUnreachable(numberToHide)) return reportNoPuzzle(numberToHide, numberOfGuesses);
-    int grids = 0;
-    while (grids < limits.gridsPerRun) {
-        if (createGrid() != 1) continue;  // a failed fill is no grid
-        ++grids;
-        std::memcpy(board.solution, board.arrayFields, sizeof board.arrayFields);
-        if (thinGrid(numberToHide, numberOfGuesses, limits.attemptsPerGrid) != 1) continue;
-        if (checkForDuplicates(board.solution) == 1) continue;
+    Progress progress;
+    startProgress(&progress, count);
+    for (int made = 0; made < count; ++made) {
+        if (makePuzzle(numberToHide, numberOfGuesses, limits) != 1) {
+            clearProgress(&progress);
+            return reportNoPuzzle(numberToHide, numberOfGuesses);  // after the lines made so far
+        }
+        if (progress.sharesScreen) clearProgress(&progress);
         printPuzzleLine();
-        return exitOk;
+        std::fputc('\n', stdout);
+        if (progress.sharesScreen) std::fflush(stdout);
+        showProgress(&progress, made + 1);
     }
-    return reportNoPuzzle(numberToHide, numberOfGuesses);
+    clearProgress(&progress);
+    return exitOk;
 }
 
 int runNonet(int argc, const char* const* argv, GenerateLimits limits) {
     Settings settings;
     const int status = readOptions(argc, argv, &settings);
-    if (status != exitOk) return status;
+    if (status != exitOk || settings.answered) return status;
     // The same -s and options always give the same output; without -s the clock seeds.
     srandom(settings.seedGiven ? static_cast<unsigned>(settings.seed)
                                : static_cast<unsigned>(std::time(nullptr)));
     if (settings.puzzleGiven) return runSolveMode();
+    if (settings.count > 0)
+        return runGenerateBatch(settings.numberToHide, settings.numberOfGuesses, settings.count, limits);
     return runGenerateMode(settings.numberToHide, settings.numberOfGuesses, limits);
 }

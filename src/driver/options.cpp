@@ -1,5 +1,6 @@
 // The option grammar: every argument is an option "-x" (only the character after the '-'
-// counts, in either case) followed by its value, which is taken whatever it holds.
+// counts, in either case) followed by its value, which is taken whatever it holds; the
+// exceptions are -h, --help and --version, which take no value and end the run.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@ const char* usageMessage(char option) {
         case 'p': return "Usage: -p puzzle\n";
         case 'n': return "Usage: -n numberToHide\n";
         case 'g': return "Usage: -g numberOfGuesses\n";
+        case 'c': return "Usage: -c count\n";
         default: return "Usage: -s seed\n";
     }
 }
@@ -26,8 +28,30 @@ char optionLetter(const char* argument) {
         case 'n': case 'N': return 'n';
         case 'g': case 'G': return 'g';
         case 's': case 'S': return 's';
+        case 'c': case 'C': return 'c';
+        case 'h': case 'H': return 'h';
         default: return 0;
     }
+}
+
+// Help and version answer where they stand and end the run: -h (any argument whose letter
+// is h), --help, --version. Returns false, printing nothing, for any other argument.
+bool printAnswer(const char* argument) {
+    if (std::strcmp(argument, "--version") == 0) {
+        printVersion();
+        return true;
+    }
+    if (std::strcmp(argument, "--help") != 0 && optionLetter(argument) != 'h') return false;
+    printHelp();
+    return true;
+}
+
+// -c: a count below 1 is refused where it stands.
+int readCount(const char* value, Settings* settings) {
+    settings->count = std::atoi(value);
+    if (settings->count >= 1) return exitOk;
+    std::printf("Count must be at least 1\n");
+    return exitUsage;
 }
 
 // Cell k gets character k's code minus '0', read as a signed byte: '0' is an empty cell,
@@ -50,6 +74,7 @@ int applyOption(char option, const char* value, Settings* settings) {
             return loadPuzzle(value);
         case 'n': settings->numberToHide = std::atoi(value); break;
         case 'g': settings->numberOfGuesses = std::atoi(value); break;
+        case 'c': return readCount(value, settings);
         default:
             settings->seedGiven = true;
             settings->seed = std::atoi(value);
@@ -61,6 +86,10 @@ int applyOption(char option, const char* value, Settings* settings) {
 
 int readOptions(int argc, const char* const* argv, Settings* settings) {
     for (int i = 1; i < argc; i += 2) {
+        if (printAnswer(argv[i])) {
+            settings->answered = true;
+            return exitOk;
+        }
         const char option = optionLetter(argv[i]);
         if (option == 0) {
             std::printf("Argument '%s' not known\n", argv[i]);

@@ -59,6 +59,26 @@ const CliCase usageCases[] = {
     {"LastOptionAfterValues", {"-n", "5", "-g"}, "Usage: -g numberOfGuesses\n", 1},
     {"RepeatedSeedLast", {"-s", "3", "-s"}, "Usage: -s seed\n", 1},
     {"NAfterPuzzleSolvesNothing", {"-p", uniquePuzzle, "-n"}, "Usage: -n numberToHide\n", 1},
+    {"CAlone", {"-c"}, "Usage: -c count\n", 1},
+    {"UpperCAlone", {"-C"}, "Usage: -c count\n", 1},
+    {"CountWordAfterValues", {"-s", "1", "-count"}, "Usage: -c count\n", 1},
+};
+
+const std::string countMessage = "Count must be at least 1\n";
+
+// -c is checked where it stands, in both modes; the first error ends the run.
+const CliCase countCases[] = {
+    {"Zero", {"-c", "0"}, countMessage, 1},
+    {"Negative", {"-c", "-5"}, countMessage, 1},
+    {"NotANumber", {"-c", "x"}, countMessage, 1},
+    {"OptionAsValue", {"-c", "-n", "5"}, countMessage, 1},
+    {"BeforeUnknownArgument", {"-c", "0", "-x"}, countMessage, 1},
+    {"AfterUnknownArgument", {"-x", "-c", "0"}, "Argument '-x' not known\n", 1},
+    {"BeforeShortPuzzle", {"-c", "0", "-p", "123"}, countMessage, 1},
+    {"AfterShortPuzzle", {"-p", "123", "-c", "0"}, "Puzzle must have 81 characters\n", 1},
+    {"InSolveMode", {"-p", uniquePuzzle, "-c", "0"}, countMessage, 1},
+    {"NoEffectInSolveMode", {"-c", "3", "-p", uniquePuzzle}, solution, 0},
+    {"UnreachableCount", {"-n", "70", "-c", "3"}, "No puzzle found for -n 70 -g 0\n", 2},
 };
 
 const CliCase unknownCases[] = {
@@ -73,6 +93,10 @@ const CliCase unknownCases[] = {
     {"DoubleDash", {"--p", uniquePuzzle}, "Argument '--p' not known\n", 1},
     {"LeadingSpace", {" -p", uniquePuzzle}, "Argument ' -p' not known\n", 1},
     {"PercentIsNotAFormat", {"-%s%n"}, "Argument '-%s%n' not known\n", 1},
+    {"OtherDoubleDashWord", {"--other"}, "Argument '--other' not known\n", 1},
+    {"HelpWithSuffix", {"--helpme"}, "Argument '--helpme' not known\n", 1},
+    {"VersionSingleDash", {"-version"}, "Argument '-version' not known\n", 1},
+    {"UnknownBeforeHelp", {"-x", "-h"}, "Argument '-x' not known\n", 1},
     {"BadArgumentBeforeShortPuzzle", {"-x", "-p", "123"}, "Argument '-x' not known\n", 1},
 };
 
@@ -138,6 +162,39 @@ INSTANTIATE_TEST_SUITE_P(Usage, Cli, ::testing::ValuesIn(usageCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Unknown, Cli, ::testing::ValuesIn(unknownCases), caseName);
 INSTANTIATE_TEST_SUITE_P(ShortPuzzle, Cli, ::testing::ValuesIn(shortPuzzleCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Solve, Cli, ::testing::ValuesIn(solveCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Count, Cli, ::testing::ValuesIn(countCases), caseName);
+
+// Help: every spelling prints the same synopsis and option table to standard output, with
+// status 0, wherever it stands, unless an error comes first; a help word taken as a value
+// is a value.
+TEST(CliHelp, EverySpellingPrintsTheSameHelp) {
+    const RunResult help = runNonet({"-h"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Usage: nonet [-n numberToHide] [-g numberOfGuesses] [-s seed] [-c count]\n", 0), 0u);
+    for (const char* option : {"-n numberToHide", "-g numberOfGuesses", "-s seed", "-c count", "-p puzzle",
+                               "-h, --help", "--version"})
+        EXPECT_NE(help.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    EXPECT_EQ(help.out.back(), '\n');
+    const std::vector<std::vector<std::string>> spellings = {
+        {"-help"}, {"--help"}, {"-H"}, {"-n", "30", "-h", "-x"}, {"-p", uniquePuzzle, "--help"}, {"-h", "-c", "0"}};
+    for (const auto& args : spellings) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const RunResult r = runNonet(args);
+        EXPECT_EQ(r.out, help.out);
+        EXPECT_EQ(r.status, 0);
+    }
+    EXPECT_EQ(runNonet({"-s", "-h", "-n", "30"}).out.size(), 161u + 1 + 161u - 30) << "-h as the seed's value";
+}
+
+TEST(CliHelp, VersionPrintsTheProjectVersion) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"-n", "5", "--version", "-x"}}) {
+        const RunResult r = runNonet(args);
+        EXPECT_EQ(r.out, std::string("nonet ") + NONET_VERSION + "\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+    }
+}
 
 TEST(CliSolveMode, CompleteGridOutputIs161CharactersWithoutLineEnd) {
     const RunResult r = runNonet({"-p", validGrid});

@@ -1,6 +1,7 @@
 #include "support/run_nonet.h"
 
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,18 +32,18 @@ void drain(int outFd, int errFd, std::string* out, std::string* err) {
     }
 }
 
-}  // namespace
-
-RunResult runNonet(const std::vector<std::string>& args) {
+// Starts nonet with `args`, its standard output on a new pipe and its standard error on
+// `errWrite` (closed here once the child has it), reads both to the end and waits.
+RunResult spawnNonet(const std::vector<std::string>& args, int errRead, int errWrite) {
     RunResult result;
-    int outPipe[2], errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return result;
+    int outPipe[2];
+    if (pipe(outPipe) != 0) return result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawn_file_actions_adddup2(&actions, errWrite, 2);
     posix_spawn_file_actions_addclose(&actions, outPipe[0]);
-    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+    posix_spawn_file_actions_addclose(&actions, errRead);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", 0, 0);
 
     std::vector<std::string> argvText = {NONET_BINARY};
@@ -55,14 +56,30 @@ RunResult runNonet(const std::vector<std::string>& args) {
     const int spawned = posix_spawn(&pid, NONET_BINARY, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
-    close(errPipe[1]);
+    close(errWrite);
     if (spawned != 0) {
         close(outPipe[0]);
-        close(errPipe[0]);
+        close(errRead);
         return result;
     }
-    drain(outPipe[0], errPipe[0], &result.out, &result.err);
+    drain(outPipe[0], errRead, &result.out, &result.err);
     int waitStatus = 0;
     if (waitpid(pid, &waitStatus, 0) == pid && WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
     return result;
+}
+
+}  // namespace
+
+RunResult runNonet(const std::vector<std::string>& args) {
+    int errPipe[2];
+    if (pipe(errPipe) != 0) return RunResult{};
+    return spawnNonet(args, errPipe[0], errPipe[1]);
+}
+
+RunResult runNonetOnTerminal(const std::vector<std::string>& args) {
+    int terminal = -1, device = -1;
+    if (openpty(&terminal, &device, nullptr, nullptr, nullptr) != 0) return RunResult{};
+    // The child gets the terminal's device as its standard error; once it has exited, a
+    // read of the terminal side fails (EIO), which ends the drain like an end of file.
+    return spawnNonet(args, terminal, device);
 }

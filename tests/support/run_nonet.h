@@ -1,5 +1,5 @@
 // Runs the built nonet binary as a separate process: no shell, an argument vector, stdout
-// and stderr read to the end, the exit status returned.
+// and stderr read to the end, the exit status returned; standard input is /dev/null.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,3 +12,6 @@ struct RunResult {
 
 /// Runs nonet with `args` (the program name is added).
 RunResult runNonet(const std::vector<std::string>& args);
+
+/// The same with standard error on a pseudo-terminal: `err` is what the terminal received.
+RunResult runNonetOnTerminal(const std::vector<std::string>& args);

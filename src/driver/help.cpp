@@ -1,0 +1,32 @@
+// The answers to -h, --help and --version. The option table says what the README's and the
+// manual page's say.
+#include <cstdio>
+
+#include "driver/driver.h"
+
+#ifndef NONET_VERSION
+#error "NONET_VERSION is set by CMake from the project version"
+#endif
+
+void printHelp() {
+    std::fputs(
+        "Usage: nonet [-n numberToHide] [-g numberOfGuesses] [-s seed] [-c count]\n"
+        "       nonet -p puzzle\n"
+        "Makes a 9x9 number-placement puzzle and prints \"puzzle|solution\" (generate mode),\n"
+        "or prints the solution of a puzzle when it has exactly one (solve mode, -p).\n"
+        "\n"
+        "  -n numberToHide     up to 100: cells to empty; above 100: candidates per emptied\n"
+        "                      cell times 100, met within 9 (default 320)\n"
+        "  -g numberOfGuesses  the solver's tests while thinning must branch more than this\n"
+        "                      many times in all (default 0: no minimum)\n"
+        "  -s seed             seeds the random generator (default: the clock)\n"
+        "  -c count            makes count puzzles, one line each (default: one line, no line end)\n"
+        "  -p puzzle           solves a puzzle: 81 characters row by row, 0 an empty cell\n"
+        "  -h, --help          prints this help\n"
+        "  --version           prints the version\n"
+        "\n"
+        "Exit status: 0 done, 1 an argument error, 2 generate mode found no puzzle.\n",
+        stdout);
+}
+
+void printVersion() { std::fputs("nonet " NONET_VERSION "\n", stdout); }
