@@ -1,0 +1,300 @@
+// The exact search: a complete search that counts a puzzle's solutions up to two. It shares
+// nothing with the board or the two-candidate search; all its state is local.
+//
+// Representation. The grid is three bands of three rows. For each digit and band one 27-bit
+// word holds the band's cells that may still take the digit (bit 9 * row-in-band + column,
+// so cell c is bit c % 27 of band c / 27). A placed cell stays only in its own digit's word;
+// a second set per band holds the cells not yet placed. A search level copies this state
+// (about 130 bytes) instead of undoing placements.
+//
+// Propagation, repeated until nothing changes:
+//  1. Band pass, for each digit word that changed: inside a band a digit sits once in each
+//     of the three rows and once in each of the three blocks, so its rows map one to one
+//     onto its blocks. A row's cells in one block form a triad; a table keeps only the
+//     triads that belong to some such one-to-one map (locked candidates within the band,
+//     both pointing and claiming). A row left with one cell places the digit there (a block
+//     left with one cell leaves its row with one cell after the table).
+//  2. Naked singles: counting the digit words of a band with once/twice accumulators gives
+//     the unplaced cells with no candidate (a contradiction) and with exactly one.
+//  3. Hidden singles in columns: the same counting over the nine rows of one digit.
+// Each placement checks that its cell can still take the digit, so a board whose cells are
+// all placed obeys the rules, and givens that repeat a digit fail at their placement.
+//
+// Branching: on an unplaced cell with two candidates when there is one (the first found),
+// else on one with the fewest; each digit is tried on a copy of the state, the last on the
+// state itself. The search stops at the second solution.
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "solver/solver.h"
+
+namespace {
+
+using Word = std::uint32_t;
+
+constexpr int bandCount = 3;
+constexpr int digitCount = 9;
+constexpr int wordCount = digitCount * bandCount;
+constexpr Word wholeBand = (Word{1} << 27) - 1;
+constexpr Word wholeRow = 0x1FF;
+constexpr Word firstColumn = 0x40201;   // bits 0, 9, 18: column 0 of a band
+constexpr Word firstBlock = 0x1C0E07;   // bits 0-2, 9-11, 18-20: block 0 of a band
+
+// One search level. Word 3 * digit + band of `candidates` is that digit's cells in that
+// band (digit 0 stands for 1). `changed` has bit 3 * digit + band set when the word lost a
+// cell since its last band pass.
+struct State {
+    Word candidates[wordCount];
+    Word unplaced[bandCount];
+    Word changed;
+};
+
+struct Run {
+    int solutions;
+    long guesses;
+    int* solution;
+};
+
+// rowTriads[x] for a row x of 9 bits (bit = column): bit k set when block k's three
+// columns hold a cell.   x: c8 ... c0  ->  bit 2: c8|c7|c6, bit 1: c5|c4|c3, bit 0: c2|c1|c0
+constexpr std::array<std::uint8_t, 512> rowTriads = [] {
+    std::array<std::uint8_t, 512> table{};
+    for (unsigned x = 0; x < 512; ++x)
+        for (unsigned k = 0; k < 3; ++k)
+            if ((x >> (3 * k)) & 7u) table[x] = static_cast<std::uint8_t>(table[x] | 1u << k);
+    return table;
+}();
+
+// permittedCells[t] for the triads t of one digit in one band (bit 3 * row + block):
+// the band's cells whose triad lies on some one-to-one map of rows onto blocks within t;
+// 0 when there is none.
+//   t bits:  row 0: 0 1 2   row 1: 3 4 5   row 2: 6 7 8   (block 0 1 2)
+//   cells:   row r, block k  ->  bits 9r + 3k .. 9r + 3k + 2
+constexpr std::array<Word, 512> permittedCells = [] {
+    constexpr int maps[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::array<Word, 512> table{};
+    for (unsigned t = 0; t < 512; ++t)
+        for (const auto& map : maps) {
+            Word triads = 0, cells = 0;
+            for (int row = 0; row < 3; ++row) {
+                triads |= Word{1} << (3 * row + map[row]);
+                cells |= Word{7} << (9 * row + 3 * map[row]);
+            }
+            if ((triads & t) == triads) table[t] |= cells;
+        }
+    return table;
+}();
+
+// bandPeers[i]: the cells of bit i's row and block within its band, without bit i.
+constexpr std::array<Word, 27> bandPeers = [] {
+    std::array<Word, 27> table{};
+    for (int i = 0; i < 27; ++i)
+        table[i] = ((wholeRow << (9 * (i / 9))) | (firstBlock << (3 * (i % 9 / 3)))) & ~(Word{1} << i);
+    return table;
+}();
+
+// Removes `cells` from word `index`, noting the word as changed when it loses any.
+inline void removeCells(State& s, int index, Word cells) {
+    const Word before = s.candidates[index];
+    s.candidates[index] = before & ~cells;
+    s.changed |= Word{before != s.candidates[index]} << index;
+}
+
+// Places digit `digit` (0..8) at bit `bit` of band `band`. Returns false when the cell can
+// no longer take the digit; the board is then only fit to be dropped.
+bool place(State& s, int digit, int band, int bit) {
+    const Word cell = Word{1} << bit;
+    if ((s.candidates[3 * digit + band] & cell) == 0) return false;
+    for (int other = 0; other < digitCount; ++other)
+        removeCells(s, 3 * other + band, other == digit ? bandPeers[bit] : cell);
+    const Word column = firstColumn << (bit % 9);
+    removeCells(s, 3 * digit + (band + 1) % 3, column);
+    removeCells(s, 3 * digit + (band + 2) % 3, column);
+    s.unplaced[band] &= ~cell;
+    return true;
+}
+
+// Locked candidates and row singles of word `index` (see step 1 above).
+// Returns false on a contradiction: some row or block of the band cannot take the digit.
+bool passBand(State& s, int index) {
+    const int band = index % 3;
+    Word word = s.candidates[index];
+    const Word triads = rowTriads[word & wholeRow] | Word{rowTriads[(word >> 9) & wholeRow]} << 3 |
+                        Word{rowTriads[word >> 18]} << 6;
+    word &= permittedCells[triads];
+    if (word == 0) return false;
+    s.candidates[index] = word;
+    Word singles = 0;
+    for (int row = 0; row < 3; ++row) {
+        const Word cells = (word >> (9 * row)) & wholeRow;
+        if ((cells & (cells - 1)) == 0) singles |= cells << (9 * row);
+    }
+    for (singles &= s.unplaced[band]; singles != 0; singles &= singles - 1)
+        if (!place(s, index / 3, band, std::countr_zero(singles))) return false;
+    return true;
+}
+
+// The digit (0..8) that `cell` of `band` may take first; digitCount when none.
+int firstDigitOf(const State& s, int band, Word cell) {
+    int digit = 0;
+    while (digit < digitCount && (s.candidates[3 * digit + band] & cell) == 0) ++digit;
+    return digit;
+}
+
+// Naked singles of every band. Returns -1 on a contradiction (an unplaced cell without
+// candidates), else the number of cells placed.
+int placeNakedSingles(State& s) {
+    int placed = 0;
+    for (int band = 0; band < bandCount; ++band) {
+        Word once = 0, twice = 0;
+        for (int digit = 0; digit < digitCount; ++digit) {
+            twice |= once & s.candidates[3 * digit + band];
+            once |= s.candidates[3 * digit + band];
+        }
+        if ((s.unplaced[band] & ~once) != 0) return -1;
+        for (Word singles = once & ~twice & s.unplaced[band]; singles != 0; singles &= singles - 1, ++placed) {
+            const int bit = std::countr_zero(singles);
+            const int digit = firstDigitOf(s, band, Word{1} << bit);
+            if (digit == digitCount || !place(s, digit, band, bit)) return -1;
+        }
+    }
+    return placed;
+}
+
+// Hidden singles in columns. Returns -1 on a contradiction (a column that cannot take a
+// digit), else the number of cells placed.
+int placeColumnSingles(State& s) {
+    int placed = 0;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        Word any = 0, once = 0, twice = 0;
+        for (int band = 0; band < bandCount; ++band) {
+            const Word word = s.candidates[3 * digit + band];
+            const Word open = word & s.unplaced[band];
+            any |= word | word >> 9 | word >> 18;
+            for (int row = 0; row < 3; ++row) {
+                const Word cells = (open >> (9 * row)) & wholeRow;
+                twice |= once & cells;
+                once |= cells;
+            }
+        }
+        if ((any & wholeRow) != wholeRow) return -1;
+        for (Word columns = once & ~twice; columns != 0; columns &= columns - 1, ++placed) {
+            const Word column = firstColumn << std::countr_zero(columns);
+            int band = 0;
+            while (band < bandCount && (s.candidates[3 * digit + band] & s.unplaced[band] & column) == 0) ++band;
+            if (band == bandCount) return -1;  // an earlier placement took the column's cell
+            const int bit = std::countr_zero(s.candidates[3 * digit + band] & s.unplaced[band] & column);
+            if (!place(s, digit, band, bit)) return -1;
+        }
+    }
+    return placed;
+}
+
+// Runs the deductions until none applies. Returns false on a contradiction.
+bool propagate(State& s) {
+    for (;;) {
+        while (s.changed != 0) {
+            const int index = std::countr_zero(s.changed);
+            s.changed &= s.changed - 1;
+            if (!passBand(s, index)) return false;
+        }
+        int placed = placeNakedSingles(s);
+        if (placed == 0) placed = placeColumnSingles(s);
+        if (placed < 0) return false;
+        if (placed == 0) return true;
+    }
+}
+
+// The unplaced cell to branch on, as 27 * band + bit: the first with two candidates, else
+// the first with the fewest. None when every cell is placed: not called then.
+int pickBranchCell(const State& s) {
+    for (int band = 0; band < bandCount; ++band) {
+        Word once = 0, twice = 0, thrice = 0;
+        for (int digit = 0; digit < digitCount; ++digit) {
+            const Word word = s.candidates[3 * digit + band];
+            thrice |= twice & word;
+            twice |= once & word;
+            once |= word;
+        }
+        const Word pairs = twice & ~thrice & s.unplaced[band];
+        if (pairs != 0) return 27 * band + std::countr_zero(pairs);
+    }
+    int best = 0, fewest = digitCount + 1;
+    for (int band = 0; band < bandCount; ++band)
+        for (Word open = s.unplaced[band]; open != 0; open &= open - 1) {
+            const Word cell = open & (0u - open);
+            int count = 0;
+            for (int digit = 0; digit < digitCount; ++digit) count += (s.candidates[3 * digit + band] & cell) != 0;
+            if (count < fewest) {
+                fewest = count;
+                best = 27 * band + std::countr_zero(cell);
+            }
+        }
+    return best;
+}
+
+bool isComplete(const State& s) { return (s.unplaced[0] | s.unplaced[1] | s.unplaced[2]) == 0; }
+
+// Notes a completed board; the first one is written out as the solution.
+void recordSolution(const State& s, Run& run) {
+    if (run.solutions++ != 0) return;
+    for (int index = 0; index < wordCount; ++index)
+        for (Word cells = s.candidates[index]; cells != 0; cells &= cells - 1)
+            run.solution[27 * (index % 3) + std::countr_zero(cells)] = index / 3 + 1;
+}
+
+// Searches below the propagated, incomplete state `s`, which it may overwrite; stops once
+// `run` holds two solutions.
+void search(State& s, Run& run) {
+    const int cellIndex = pickBranchCell(s);
+    const int band = cellIndex / 27, bit = cellIndex % 27;
+    const Word cell = Word{1} << bit;
+    Word digits = 0;
+    for (int digit = 0; digit < digitCount; ++digit)
+        if (s.candidates[3 * digit + band] & cell) digits |= Word{1} << digit;
+    for (; digits != 0 && run.solutions < 2; digits &= digits - 1) {
+        ++run.guesses;
+        const bool last = (digits & (digits - 1)) == 0;
+        State copy;
+        State& next = last ? s : (copy = s);
+        if (!place(next, std::countr_zero(digits), band, bit) || !propagate(next)) continue;
+        if (isComplete(next))
+            recordSolution(next, run);
+        else
+            search(next, run);
+    }
+}
+
+// The board with the givens placed. Returns false when a value lies outside 0..9 or the
+// givens repeat a digit in a unit.
+bool placeGivens(const int* puzzle, State& s) {
+    for (Word& word : s.candidates) word = wholeBand;
+    for (Word& open : s.unplaced) open = wholeBand;
+    s.changed = 0;
+    for (int cell = 0; cell < 81; ++cell)
+        if (puzzle[cell] < 0 || puzzle[cell] > 9) return false;
+    for (int cell = 0; cell < 81; ++cell)
+        if (puzzle[cell] != 0 && !place(s, puzzle[cell] - 1, cell / 27, cell % 27)) return false;
+    return true;
+}
+
+}  // namespace
+
+int solveExactlyCountingGuesses(const int* puzzle, int* solution, long* guesses) {
+    Run run{0, 0, solution};
+    State s;
+    if (placeGivens(puzzle, s) && propagate(s)) {
+        if (isComplete(s))
+            recordSolution(s, run);
+        else
+            search(s, run);
+    }
+    *guesses = run.guesses;
+    return run.solutions;
+}
+
+int solveExactly(const int* puzzle, int* solution) {
+    long guesses = 0;
+    return solveExactlyCountingGuesses(puzzle, solution, &guesses);
+}
