@@ -101,16 +101,31 @@ inline void removeCells(State& s, int index, Word cells) {
     s.changed |= Word{before != s.candidates[index]} << index;
 }
 
+// The columns of `cells` (bits of one band) over the whole band.
+constexpr Word columnsOf(Word cells) { return ((cells | cells >> 9 | cells >> 18) & wholeRow) * firstColumn; }
+
+// Takes the columns of `cells`, which digit `digit` now holds in band `band`, from the
+// digit's words of the other two bands.
+inline void clearColumns(State& s, int digit, int band, Word cells) {
+    const Word columns = columnsOf(cells);
+    removeCells(s, 3 * digit + (band + 1) % 3, columns);
+    removeCells(s, 3 * digit + (band + 2) % 3, columns);
+}
+
+// Takes `cells` of band `band` from every digit's word but `digit`'s.
+inline void clearOtherDigits(State& s, int digit, int band, Word cells) {
+    for (int other = 0; other < digitCount; ++other)
+        if (other != digit) removeCells(s, 3 * other + band, cells);
+}
+
 // Places digit `digit` (0..8) at bit `bit` of band `band`. Returns false when the cell can
 // no longer take the digit; the board is then only fit to be dropped.
 bool place(State& s, int digit, int band, int bit) {
     const Word cell = Word{1} << bit;
     if ((s.candidates[3 * digit + band] & cell) == 0) return false;
-    for (int other = 0; other < digitCount; ++other)
-        removeCells(s, 3 * other + band, other == digit ? bandPeers[bit] : cell);
-    const Word column = firstColumn << (bit % 9);
-    removeCells(s, 3 * digit + (band + 1) % 3, column);
-    removeCells(s, 3 * digit + (band + 2) % 3, column);
+    clearOtherDigits(s, digit, band, cell);
+    removeCells(s, 3 * digit + band, bandPeers[bit]);
+    clearColumns(s, digit, band, cell);
     s.unplaced[band] &= ~cell;
     return true;
 }
@@ -130,8 +145,13 @@ bool passBand(State& s, int index) {
         const Word cells = (word >> (9 * row)) & wholeRow;
         if ((cells & (cells - 1)) == 0) singles |= cells << (9 * row);
     }
-    for (singles &= s.unplaced[band]; singles != 0; singles &= singles - 1)
-        if (!place(s, index / 3, band, std::countr_zero(singles))) return false;
+    // The table left no other cell of the digit in a single's block, and the single is
+    // alone in its row: only the other digits and the other bands lose cells.
+    singles &= s.unplaced[band];
+    if (singles == 0) return true;
+    s.unplaced[band] &= ~singles;
+    clearOtherDigits(s, index / 3, band, singles);
+    clearColumns(s, index / 3, band, singles);
     return true;
 }
 
@@ -155,8 +175,13 @@ int placeNakedSingles(State& s) {
         if ((s.unplaced[band] & ~once) != 0) return -1;
         for (Word singles = once & ~twice & s.unplaced[band]; singles != 0; singles &= singles - 1, ++placed) {
             const int bit = std::countr_zero(singles);
-            const int digit = firstDigitOf(s, band, Word{1} << bit);
-            if (digit == digitCount || !place(s, digit, band, bit)) return -1;
+            const Word cell = Word{1} << bit;
+            const int digit = firstDigitOf(s, band, cell);
+            if (digit == digitCount) return -1;  // an earlier single took its last candidate
+            // No other digit's word holds the cell.
+            removeCells(s, 3 * digit + band, bandPeers[bit]);
+            clearColumns(s, digit, band, cell);
+            s.unplaced[band] &= ~cell;
         }
     }
     return placed;
