@@ -66,23 +66,32 @@ constexpr std::array<std::uint8_t, 512> rowTriads = [] {
     return table;
 }();
 
-// permittedCells[t] for the triads t of one digit in one band (bit 3 * row + block):
-// the band's cells whose triad lies on some one-to-one map of rows onto blocks within t;
-// 0 when there is none.
+// oneToOne[m] for a 3 x 3 matrix m of bits, bit 3 * i + j meaning "line i may meet line
+// j": the union of the one-to-one maps of lines i onto lines j that m allows; 0 when m
+// allows none.
+//   m bits:  i = 0: 0 1 2   i = 1: 3 4 5   i = 2: 6 7 8   (j = 0 1 2)
+constexpr std::array<std::uint16_t, 512> oneToOne = [] {
+    constexpr int maps[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::array<std::uint16_t, 512> table{};
+    for (unsigned m = 0; m < 512; ++m)
+        for (const auto& map : maps) {
+            unsigned allowed = 0;
+            for (int i = 0; i < 3; ++i) allowed |= 1u << (3 * i + map[i]);
+            if ((allowed & m) == allowed) table[m] = static_cast<std::uint16_t>(table[m] | allowed);
+        }
+    return table;
+}();
+
+// permittedCells[t] for the triads t of one digit in one band (bit 3 * row + block, the
+// rows and blocks of a band being the lines i and j of oneToOne): the cells of the triads
+// that oneToOne[t] keeps; 0 when it keeps none.
 //   t bits:  row 0: 0 1 2   row 1: 3 4 5   row 2: 6 7 8   (block 0 1 2)
 //   cells:   row r, block k  ->  bits 9r + 3k .. 9r + 3k + 2
 constexpr std::array<Word, 512> permittedCells = [] {
-    constexpr int maps[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     std::array<Word, 512> table{};
     for (unsigned t = 0; t < 512; ++t)
-        for (const auto& map : maps) {
-            Word triads = 0, cells = 0;
-            for (int row = 0; row < 3; ++row) {
-                triads |= Word{1} << (3 * row + map[row]);
-                cells |= Word{7} << (9 * row + 3 * map[row]);
-            }
-            if ((triads & t) == triads) table[t] |= cells;
-        }
+        for (unsigned triad = 0; triad < 9; ++triad)
+            if ((oneToOne[t] >> triad) & 1u) table[t] |= Word{7} << (9 * (triad / 3) + 3 * (triad % 3));
     return table;
 }();
 
@@ -216,18 +225,46 @@ int placeColumnSingles(State& s) {
     return placed;
 }
 
+// Locked candidates within the stacks for digit `digit`: the same one-to-one rule as in a
+// band, with the bands as the lines i and a stack's three columns as the lines j (a digit
+// sits once in each column of the stack and once in each of its blocks). Returns false on
+// a contradiction.
+bool passStacks(State& s, int digit) {
+    Word* words = &s.candidates[3 * digit];
+    // bit 9 * band + column: the column may hold the digit within the band
+    const Word columns = ((words[0] | words[0] >> 9 | words[0] >> 18) & wholeRow) |
+                         ((words[1] | words[1] >> 9 | words[1] >> 18) & wholeRow) << 9 |
+                         ((words[2] | words[2] >> 9 | words[2] >> 18) & wholeRow) << 18;
+    Word kept = 0;
+    for (int stack = 0; stack < 3; ++stack) {
+        const Word spread = (columns >> (3 * stack)) & firstBlock;  // bits 9 * band + k
+        const Word matrix = (spread & 7) | (spread >> 6 & 0x38) | (spread >> 12 & 0x1C0);
+        const Word allowed = oneToOne[matrix];
+        if (allowed == 0) return false;
+        kept |= ((allowed & 7) | (allowed & 0x38) << 6 | (allowed & 0x1C0) << 12) << (3 * stack);
+    }
+    for (int band = 0; band < bandCount; ++band)
+        removeCells(s, 3 * digit + band, ~(((kept >> (9 * band)) & wholeRow) * firstColumn) & wholeBand);
+    return true;
+}
+
 // Runs the deductions until none applies. Returns false on a contradiction.
 bool propagate(State& s) {
+    Word digitsChanged = 0;  // bit d: digit d lost a cell since its last stack pass
     for (;;) {
         while (s.changed != 0) {
             const int index = std::countr_zero(s.changed);
             s.changed &= s.changed - 1;
+            digitsChanged |= Word{1} << (index / 3);
             if (!passBand(s, index)) return false;
         }
         int placed = placeNakedSingles(s);
         if (placed == 0) placed = placeColumnSingles(s);
         if (placed < 0) return false;
-        if (placed == 0) return true;
+        if (placed > 0) continue;
+        for (; digitsChanged != 0; digitsChanged &= digitsChanged - 1)
+            if (!passStacks(s, std::countr_zero(digitsChanged))) return false;
+        if (s.changed == 0) return true;
     }
 }
 
