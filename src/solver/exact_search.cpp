@@ -198,9 +198,10 @@ int placeNakedSingles(State& s) {
 
 // Hidden singles in columns. Returns -1 on a contradiction (a column that cannot take a
 // digit), else the number of cells placed.
-int placeColumnSingles(State& s) {
+int placeColumnSingles(State& s, Word digits) {
     int placed = 0;
-    for (int digit = 0; digit < digitCount; ++digit) {
+    for (; digits != 0; digits &= digits - 1) {
+        const int digit = std::countr_zero(digits);
         Word any = 0, once = 0, twice = 0;
         for (int band = 0; band < bandCount; ++band) {
             const Word word = s.candidates[3 * digit + band];
@@ -251,15 +252,20 @@ bool passStacks(State& s, int digit) {
 // Runs the deductions until none applies. Returns false on a contradiction.
 bool propagate(State& s) {
     Word digitsChanged = 0;  // bit d: digit d lost a cell since its last stack pass
+    Word columnsChanged = 0;  // bit d: digit d lost a cell since its last column-single pass
     for (;;) {
         while (s.changed != 0) {
             const int index = std::countr_zero(s.changed);
             s.changed &= s.changed - 1;
             digitsChanged |= Word{1} << (index / 3);
+            columnsChanged |= Word{1} << (index / 3);
             if (!passBand(s, index)) return false;
         }
         int placed = placeNakedSingles(s);
-        if (placed == 0) placed = placeColumnSingles(s);
+        if (placed == 0) {
+            placed = placeColumnSingles(s, columnsChanged);
+            columnsChanged = 0;
+        }
         if (placed < 0) return false;
         if (placed > 0) continue;
         for (; digitsChanged != 0; digitsChanged &= digitsChanged - 1)
