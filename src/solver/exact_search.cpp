@@ -171,11 +171,12 @@ int firstDigitOf(const State& s, int band, Word cell) {
     return digit;
 }
 
-// Naked singles of every band. Returns -1 on a contradiction (an unplaced cell without
+// Naked singles of the bands in `bands` (bit b: band b). Returns -1 on a contradiction (an unplaced cell without
 // candidates), else the number of cells placed.
-int placeNakedSingles(State& s) {
+int placeNakedSingles(State& s, Word bands) {
     int placed = 0;
-    for (int band = 0; band < bandCount; ++band) {
+    for (; bands != 0; bands &= bands - 1) {
+        const int band = std::countr_zero(bands);
         Word once = 0, twice = 0;
         for (int digit = 0; digit < digitCount; ++digit) {
             twice |= once & s.candidates[3 * digit + band];
@@ -253,15 +254,18 @@ bool passStacks(State& s, int digit) {
 bool propagate(State& s) {
     Word digitsChanged = 0;  // bit d: digit d lost a cell since its last stack pass
     Word columnsChanged = 0;  // bit d: digit d lost a cell since its last column-single pass
+    Word bandsChanged = 0;    // bit b: band b lost a candidate since its last naked-single pass
     for (;;) {
         while (s.changed != 0) {
             const int index = std::countr_zero(s.changed);
             s.changed &= s.changed - 1;
             digitsChanged |= Word{1} << (index / 3);
             columnsChanged |= Word{1} << (index / 3);
+            bandsChanged |= Word{1} << (index % 3);
             if (!passBand(s, index)) return false;
         }
-        int placed = placeNakedSingles(s);
+        int placed = placeNakedSingles(s, bandsChanged);
+        bandsChanged = 0;
         if (placed == 0) {
             placed = placeColumnSingles(s, columnsChanged);
             columnsChanged = 0;
