@@ -2,27 +2,53 @@
 // nothing with the board or the two-candidate search; all its state is local.
 //
 // Representation. The grid is three bands of three rows. For each digit and band one 27-bit
-// word holds the band's cells that may still take the digit (bit 9 * row-in-band + column,
-// so cell c is bit c % 27 of band c / 27). A placed cell stays only in its own digit's word;
-// a second set per band holds the cells not yet placed. A search level copies this state
-// (about 130 bytes) instead of undoing placements.
+// word holds the band's cells that may still take the digit:
 //
-// Propagation, repeated until nothing changes:
-//  1. Band pass, for each digit word that changed: inside a band a digit sits once in each
-//     of the three rows and once in each of the three blocks, so its rows map one to one
-//     onto its blocks. A row's cells in one block form a triad; a table keeps only the
-//     triads that belong to some such one-to-one map (locked candidates within the band,
-//     both pointing and claiming). A row left with one cell places the digit there (a block
-//     left with one cell leaves its row with one cell after the table).
-//  2. Naked singles: counting the digit words of a band with once/twice accumulators gives
-//     the unplaced cells with no candidate (a contradiction) and with exactly one.
-//  3. Hidden singles in columns: the same counting over the nine rows of one digit.
-// Each placement checks that its cell can still take the digit, so a board whose cells are
-// all placed obeys the rules, and givens that repeat a digit fail at their placement.
+//     bit of cell (row r of the band, column c) = 9r + c      cell index = 27 * band + bit
+//     row 0:  0  1  2 |  3  4  5 |  6  7  8
+//     row 1:  9 10 11 | 12 13 14 | 15 16 17
+//     row 2: 18 19 20 | 21 22 23 | 24 25 26
 //
-// Branching: on an unplaced cell with two candidates when there is one (the first found),
-// else on one with the fewest; each digit is tried on a copy of the state, the last on the
-// state itself. The search stops at the second solution.
+// A placed cell stays only in its own digit's word, with its row, column and block peers
+// gone from that word; a second set per band holds the cells not yet placed. A search
+// level copies this state (124 bytes) instead of undoing placements.
+//
+// Propagation, cheapest first, repeated until nothing changes:
+//  1. Band pass, for each word that lost a cell: inside a band a digit sits once in each of
+//     the three rows and once in each of the three blocks, so its rows map one to one onto
+//     its blocks. A row's three cells in one block form a triad; a table keeps only the
+//     triads that lie on some such map (locked candidates within the band, pointing and
+//     claiming at once). A row left with one cell holds the digit there; a block left with
+//     one cell leaves its row with one cell after the table, so block singles come free.
+//  2. Naked singles, for the bands that changed: counting the nine digit words of a band
+//     with once/twice accumulators gives the unplaced cells with no candidate left (a
+//     contradiction) and those with exactly one.
+//  3. Hidden singles in columns, for the digits that changed: the same counting over the
+//     nine rows of one digit.
+//  4. Stack pass, for the digits that changed: the one-to-one rule of step 1 with the bands
+//     as rows and a stack's three columns as blocks (locked candidates within stacks).
+// A later step runs only when the earlier ones have nothing left to do. Each placement
+// checks that its cell can still take the digit, so a board whose cells are all placed
+// obeys the rules, and givens that repeat a digit in a unit fail at their placement.
+//
+// Branching: on the first unplaced cell with two candidates when there is one (band by
+// band, lowest bit first), else on the first with the fewest; each digit is tried on a copy
+// of the state, the last one on the state itself. The search stops at the second solution.
+//
+// Measured and kept (callgrind instructions per puzzle, -O3; top1465 / hardest1106):
+//  - Column singles halve 17clue's guesses (29 to 4.7 before the stack pass) and cut
+//    top1465's by a third; only for the changed digits they cost 8 to 10% fewer
+//    instructions than for all nine.
+//  - The stack pass for the changed digits only, not all nine at each quiet point:
+//    71,000 against 53,000 top1465 puzzles per second.
+// Tried and rejected:
+//  - Comparing each word with a copy taken at its last band pass instead of keeping change
+//    bits (removals become a single AND): 169,000 / 1,970,000 instructions against
+//    145,000 / 1,660,000.
+//  - Branching on the last two-candidate cell: 598 guesses per hardest1106 puzzle against
+//    570, 3% more instructions; on one in the band with the fewest unplaced cells: 638
+//    guesses, 11% more.
+//  - Column singles and stack passes as one step after the naked singles: no change.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -38,12 +64,12 @@ constexpr int digitCount = 9;
 constexpr int wordCount = digitCount * bandCount;
 constexpr Word wholeBand = (Word{1} << 27) - 1;
 constexpr Word wholeRow = 0x1FF;
-constexpr Word firstColumn = 0x40201;   // bits 0, 9, 18: column 0 of a band
-constexpr Word firstBlock = 0x1C0E07;   // bits 0-2, 9-11, 18-20: block 0 of a band
+constexpr Word firstColumn = 0x40201;  // bits 0, 9, 18: column 0 of a band
+constexpr Word firstBlock = 0x1C0E07;  // bits 0-2, 9-11, 18-20: block 0 of a band
 
 // One search level. Word 3 * digit + band of `candidates` is that digit's cells in that
 // band (digit 0 stands for 1). `changed` has bit 3 * digit + band set when the word lost a
-// cell since its last band pass.
+// cell since its last band pass: the band passes still to run.
 struct State {
     Word candidates[wordCount];
     Word unplaced[bandCount];
@@ -171,8 +197,8 @@ int firstDigitOf(const State& s, int band, Word cell) {
     return digit;
 }
 
-// Naked singles of the bands in `bands` (bit b: band b). Returns -1 on a contradiction (an unplaced cell without
-// candidates), else the number of cells placed.
+// Naked singles of the bands in `bands` (bit b: band b). Returns -1 on a contradiction (an
+// unplaced cell without candidates), else the number of cells placed.
 int placeNakedSingles(State& s, Word bands) {
     int placed = 0;
     for (; bands != 0; bands &= bands - 1) {
@@ -183,7 +209,8 @@ int placeNakedSingles(State& s, Word bands) {
             once |= s.candidates[3 * digit + band];
         }
         if ((s.unplaced[band] & ~once) != 0) return -1;
-        for (Word singles = once & ~twice & s.unplaced[band]; singles != 0; singles &= singles - 1, ++placed) {
+        for (Word singles = once & ~twice & s.unplaced[band]; singles != 0;
+             singles &= singles - 1, ++placed) {
             const int bit = std::countr_zero(singles);
             const Word cell = Word{1} << bit;
             const int digit = firstDigitOf(s, band, cell);
@@ -197,8 +224,8 @@ int placeNakedSingles(State& s, Word bands) {
     return placed;
 }
 
-// Hidden singles in columns. Returns -1 on a contradiction (a column that cannot take a
-// digit), else the number of cells placed.
+// Hidden singles in columns, for the digits in `digits` (bit d: digit d). Returns -1 on a
+// contradiction (a column that cannot take one of them), else the number of cells placed.
 int placeColumnSingles(State& s, Word digits) {
     int placed = 0;
     for (; digits != 0; digits &= digits - 1) {
@@ -218,7 +245,8 @@ int placeColumnSingles(State& s, Word digits) {
         for (Word columns = once & ~twice; columns != 0; columns &= columns - 1, ++placed) {
             const Word column = firstColumn << std::countr_zero(columns);
             int band = 0;
-            while (band < bandCount && (s.candidates[3 * digit + band] & s.unplaced[band] & column) == 0) ++band;
+            while (band < bandCount && (s.candidates[3 * digit + band] & s.unplaced[band] & column) == 0)
+                ++band;
             if (band == bandCount) return -1;  // an earlier placement took the column's cell
             const int bit = std::countr_zero(s.candidates[3 * digit + band] & s.unplaced[band] & column);
             if (!place(s, digit, band, bit)) return -1;
@@ -252,7 +280,7 @@ bool passStacks(State& s, int digit) {
 
 // Runs the deductions until none applies. Returns false on a contradiction.
 bool propagate(State& s) {
-    Word digitsChanged = 0;  // bit d: digit d lost a cell since its last stack pass
+    Word digitsChanged = 0;   // bit d: digit d lost a cell since its last stack pass
     Word columnsChanged = 0;  // bit d: digit d lost a cell since its last column-single pass
     Word bandsChanged = 0;    // bit b: band b lost a candidate since its last naked-single pass
     for (;;) {
@@ -297,7 +325,8 @@ int pickBranchCell(const State& s) {
         for (Word open = s.unplaced[band]; open != 0; open &= open - 1) {
             const Word cell = open & (0u - open);
             int count = 0;
-            for (int digit = 0; digit < digitCount; ++digit) count += (s.candidates[3 * digit + band] & cell) != 0;
+            for (int digit = 0; digit < digitCount; ++digit)
+                count += (s.candidates[3 * digit + band] & cell) != 0;
             if (count < fewest) {
                 fewest = count;
                 best = 27 * band + std::countr_zero(cell);

@@ -126,7 +126,10 @@ TEST(SolveExactly, LeavesTheBoardAlone) {
 }
 
 TEST(SolveExactlyCountingGuesses, SameVerdictAndSolutionAndItsGuesses) {
-    struct GuessCase { std::string puzzle; bool branches; };
+    struct GuessCase {
+        std::string puzzle;
+        bool branches;
+    };
     const GuessCase cases[] = {
         {testgrids::validGrid, false}, {testgrids::uniquePuzzle, false}, {testgrids::cellZeroBlocked, false},
         {std::string(81, '0'), true},  {firstGuessFails, true},
@@ -205,7 +208,8 @@ Grid thinned(const Grid& grid, int keep, std::mt19937& random) {
     std::iota(cells.begin(), cells.end(), size_t{0});
     std::shuffle(cells.begin(), cells.end(), random);
     Grid puzzle{};
-    for (int k = 0; k < keep; ++k) puzzle[cells[static_cast<size_t>(k)]] = grid[cells[static_cast<size_t>(k)]];
+    for (int k = 0; k < keep; ++k)
+        puzzle[cells[static_cast<size_t>(k)]] = grid[cells[static_cast<size_t>(k)]];
     return puzzle;
 }
 
