@@ -47,3 +47,14 @@ int solvePuzzle(int* resultGrid, int nestingLevel);
 /// solvePuzzle would (with the same `resultGrid`), else 0 or -1, sooner; board.guesses may
 /// then count fewer branchings.
 int solveUniquely(int* resultGrid);
+
+/// Counts the solutions of `puzzle` (81 values, row by row: 0 an empty cell, 1..9 a given)
+/// up to two. Returns 0 when it has none (also when the givens break the rules or a value
+/// lies outside 0..9), 1 when it has exactly one (written into `solution`), 2 when it has
+/// two or more (`solution` then unspecified). Uses only its own local state: not the board.
+int solveExactly(const int* puzzle, int* solution);
+
+/// solveExactly that also reports in `guesses` how many digits it tried at branching cells,
+/// every try counted (a cell with two candidates whose both digits were tried adds 2); 0
+/// when no branching was needed. Returns what solveExactly returns.
+int solveExactlyCountingGuesses(const int* puzzle, int* solution, long* guesses);
