@@ -326,12 +326,14 @@ Word twoCandidateCells(const State& s, int band) {
     return twice & ~thrice & s.unplaced[band];
 }
 
-// The number of unplaced peers of bit `bit` of band `band` (0..20).
+// The number of unplaced peers of bit `bit` of band `band` (0..20). One 64-bit count
+// instead of three: the generic x86-64 build has no popcount instruction, so each
+// std::popcount is a library call (three of them cost 5% more instructions in all).
 int unplacedPeers(const State& s, int band, int bit) {
-    const Word column = firstColumn << (bit % 9);
-    return std::popcount(s.unplaced[band] & bandPeers[bit]) +
-           std::popcount(s.unplaced[(band + 1) % 3] & column) +
-           std::popcount(s.unplaced[(band + 2) % 3] & column);
+    const int column = bit % 9;
+    const std::uint64_t inColumn = ((s.unplaced[(band + 1) % 3] >> column) & firstColumn) |
+                                   ((s.unplaced[(band + 2) % 3] >> column) & firstColumn) << 1;
+    return std::popcount(std::uint64_t{s.unplaced[band] & bandPeers[bit]} | inColumn << 32);
 }
 
 // The unplaced cell to branch on, as 27 * band + bit: of the cells with two candidates the
