@@ -55,6 +55,8 @@
 //  - Comparing each word with a copy taken at its last band pass instead of keeping change
 //    bits (removals become a single AND): 169,000 / 1,970,000 instructions against
 //    145,000 / 1,660,000 (first-cell branching).
+//  - Marking a digit's other two band words as changed, unchecked, when a placement clears
+//    its column there: 116,000 / 1,138,000 instructions against 103,000 / 1,007,000.
 //  - Column singles and stack passes as one step after the naked singles: no change.
 
 #include <array>
