@@ -45,7 +45,7 @@
 //    71,000 against 53,000 top1465 puzzles per second.
 //  - The two-candidate cell with the most unplaced peers instead of the first one found:
 //    guesses 20 / 278 against 38 / 570, instructions 109,000 / 1,075,000 against
-//    144,000 / 1,634,000.
+//    144,000 / 1,634,000 (serg_multi, whose puzzles have several solutions: 10% more).
 // Tried and rejected:
 //  - Other choices among the two-candidate cells (guesses, instructions): the most
 //    candidates of its two digits among its peers 24 / 272, 143,000 / 1,264,000 (counting
