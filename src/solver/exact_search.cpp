@@ -31,24 +31,34 @@
 // checks that its cell can still take the digit, so a board whose cells are all placed
 // obeys the rules, and givens that repeat a digit in a unit fail at their placement.
 //
-// Branching: on the first unplaced cell with two candidates when there is one (band by
-// band, lowest bit first), else on the first with the fewest; each digit is tried on a copy
-// of the state, the last one on the state itself. The search stops at the second solution.
+// Branching: on the unplaced cell with two candidates that has the most unplaced peers
+// (the last such when several tie), else on the first with the fewest candidates; each
+// digit is tried on a copy of the state, the last one on the state itself. The search
+// stops at the second solution.
 //
-// Measured and kept (callgrind instructions per puzzle, -O3; top1465 / hardest1106):
-//  - Column singles halve 17clue's guesses (29 to 4.7 before the stack pass) and cut
-//    top1465's by a third; only for the changed digits they cost 8 to 10% fewer
+// Measured and kept (guesses and callgrind instructions per puzzle at -O3, each given as
+// top1465 / hardest1106):
+//  - Column singles: guesses per puzzle on 17clue 4.7 against 29, on top1465 59 against 88
+//    (before the stack pass). Run only for the changed digits they cost 8 to 10% fewer
 //    instructions than for all nine.
 //  - The stack pass for the changed digits only, not all nine at each quiet point:
 //    71,000 against 53,000 top1465 puzzles per second.
+//  - The two-candidate cell with the most unplaced peers instead of the first one found:
+//    guesses 20 / 278 against 38 / 570, instructions 109,000 / 1,075,000 against
+//    144,000 / 1,634,000 (serg_multi, whose puzzles have several solutions: 10% more).
 // Tried and rejected:
+//  - Other choices among the two-candidate cells (guesses, instructions): the most
+//    candidates of its two digits among its peers 24 / 272, 143,000 / 1,264,000 (counting
+//    costs more than it saves); the same within the band only 26 / 315; the most
+//    two-candidate peers 23 / 384; peers plus two-candidate peers 20 / 290, 116,000 /
+//    1,232,000; the first such cell of the band with the fewest unplaced cells 39 / 638.
 //  - Comparing each word with a copy taken at its last band pass instead of keeping change
 //    bits (removals become a single AND): 169,000 / 1,970,000 instructions against
-//    145,000 / 1,660,000.
-//  - Branching on the last two-candidate cell: 598 guesses per hardest1106 puzzle against
-//    570, 3% more instructions; on one in the band with the fewest unplaced cells: 638
-//    guesses, 11% more.
+//    145,000 / 1,660,000 (first-cell branching).
+//  - Marking a digit's other two band words as changed, unchecked, when a placement clears
+//    its column there: 116,000 / 1,138,000 instructions against 103,000 / 1,007,000.
 //  - Column singles and stack passes as one step after the naked singles: no change.
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -306,21 +316,45 @@ bool propagate(State& s) {
     }
 }
 
-// The unplaced cell to branch on, as 27 * band + bit: the first with two candidates, else
-// the first with the fewest. None when every cell is placed: not called then.
-int pickBranchCell(const State& s) {
-    for (int band = 0; band < bandCount; ++band) {
-        Word once = 0, twice = 0, thrice = 0;
-        for (int digit = 0; digit < digitCount; ++digit) {
-            const Word word = s.candidates[3 * digit + band];
-            thrice |= twice & word;
-            twice |= once & word;
-            once |= word;
-        }
-        const Word pairs = twice & ~thrice & s.unplaced[band];
-        if (pairs != 0) return 27 * band + std::countr_zero(pairs);
+// The unplaced cells of band `band` with exactly two candidates.
+Word twoCandidateCells(const State& s, int band) {
+    Word once = 0, twice = 0, thrice = 0;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        const Word word = s.candidates[3 * digit + band];
+        thrice |= twice & word;
+        twice |= once & word;
+        once |= word;
     }
-    int best = 0, fewest = digitCount + 1;
+    return twice & ~thrice & s.unplaced[band];
+}
+
+// The number of unplaced peers of bit `bit` of band `band` (0..20). One 64-bit count
+// instead of three: the generic x86-64 build has no popcount instruction, so each
+// std::popcount is a library call (three of them cost 5% more instructions in all).
+int unplacedPeers(const State& s, int band, int bit) {
+    const int column = bit % 9;
+    const std::uint64_t inColumn = ((s.unplaced[(band + 1) % 3] >> column) & firstColumn) |
+                                   ((s.unplaced[(band + 2) % 3] >> column) & firstColumn) << 1;
+    return std::popcount(std::uint64_t{s.unplaced[band] & bandPeers[bit]} | inColumn << 32);
+}
+
+// The unplaced cell to branch on, as 27 * band + bit: of the cells with two candidates the
+// one with the most unplaced peers (the last such when several tie), whose placement
+// reaches the most of the board; when there is none, the first cell with the fewest
+// candidates. None when every cell is placed: not called then.
+int pickBranchCell(const State& s) {
+    int best = -1, mostPeers = -1;
+    for (int band = 0; band < bandCount; ++band)
+        for (Word pairs = twoCandidateCells(s, band); pairs != 0; pairs &= pairs - 1) {
+            const int bit = std::countr_zero(pairs);
+            const int peers = unplacedPeers(s, band, bit);
+            if (peers >= mostPeers) {
+                mostPeers = peers;
+                best = 27 * band + bit;
+            }
+        }
+    if (best >= 0) return best;
+    int fewest = digitCount + 1;
     for (int band = 0; band < bandCount; ++band)
         for (Word open = s.unplaced[band]; open != 0; open &= open - 1) {
             const Word cell = open & (0u - open);

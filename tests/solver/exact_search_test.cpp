@@ -62,10 +62,13 @@ std::string swappedInRow() {
     return grid;
 }
 
-// The top95 puzzle whose first branching digit fails at once: the solution comes from a
-// later try at the same cell.
+// Top95 puzzles whose first branching digit fails at once (with the branching rule of this
+// writing): the solution comes from a later try at the same cell. For the second, that try
+// is the cell's last digit, made on the search state itself, and ends the search.
 const std::string firstGuessFails =
     "480300000000000071020000000705000060000200800000000000001076000300000400000050000";
+const std::string lastTryInPlaceSolves =
+    "100000709040007200800000000070010060300000005060040020000000008005300070702000046";
 
 struct ExactCase {
     const char* why;
@@ -88,6 +91,7 @@ const ExactCase exactCases[] = {
     {"17 givens (the first of 17clue)",
      "000000000000000001000002030000003020001040000005000060030000004070080009620007000", 1},
     {"the first branching digit is wrong", firstGuessFails, 1},
+    {"the first branching digit is wrong, the last one is right", lastTryInPlaceSolves, 1},
 };
 
 TEST(SolveExactly, AgreesWithTheCounterOnChosenPuzzles) {
