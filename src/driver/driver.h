@@ -8,6 +8,7 @@ struct Settings {
     int numberToHide = 320;    // up to 100: cells to empty; above: candidates per emptied cell, in hundredths
     int numberOfGuesses = 0;   // branchings the thinning must exceed; 0 asks for none
     bool puzzleGiven = false;  // -p seen: solve mode, puzzle in board.arrayFields
+    bool puzzlesFromInput = false;  // the last -p was "-p -": puzzles come from standard input
     bool seedGiven = false;    // -s seen: seed the generator with `seed` instead of the clock
     int seed = 0;
     int count = 0;             // -c: puzzles to make, each line ended by "\n"; 0: one line, no end
@@ -24,6 +25,7 @@ constexpr GenerateLimits defaultGenerateLimits = {100, 50};
 /// Exit statuses.
 constexpr int exitOk = 0;
 constexpr int exitUsage = 1;      // an argument list error, message printed
+constexpr int exitBadInput = 1;   // -p -: a line was no puzzle, or the input could not be read
 constexpr int exitNoPuzzle = 2;   // generate mode gave up on its target
 
 /// Reads argv[1..argc-1] into `settings`, loading a -p puzzle into board.arrayFields.
@@ -37,8 +39,15 @@ void printHelp();
 /// "nonet VERSION", for --version.
 void printVersion();
 
-/// Solves board.arrayFields and prints the solution when it is unique. Returns exitOk.
+/// Solves board.arrayFields and prints the solution when it is the only one. Returns exitOk.
 int runSolveMode();
+
+/// Solve mode over the lines of `inputFd` (-p -): for every line, in order, the solution
+/// when its first 81 characters are a puzzle with exactly one solution, else nothing, then
+/// "\n". A line that is no puzzle (fewer than 81 characters, or one other than 0-9 and '.'
+/// among the first 81) gets a message naming its line number on standard error. Returns
+/// exitOk, or exitBadInput when a line was no puzzle or the input could not be read.
+int runSolveStream(int inputFd);
 
 /// Makes and prints a puzzle line "puzzle|solution" for the targets. Returns exitOk, or
 /// exitNoPuzzle after printing "No puzzle found ..." when the limits ran out or the count

@@ -1,4 +1,6 @@
 // The two run modes and a whole run.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +58,7 @@ int makePuzzle(int numberToHide, int numberOfGuesses, GenerateLimits limits) {
 }  // namespace
 
 int runSolveMode() {
-    if (solveUniquely(board.solution) > 0) displayJsVersion(board.solution);
+    if (solveExactly(board.arrayFields, board.solution) == 1) displayJsVersion(board.solution);
     return exitOk;
 }
 
@@ -93,6 +95,7 @@ int runNonet(int argc, const char* const* argv, GenerateLimits limits) {
     // The same -s and options always give the same output; without -s the clock seeds.
     srandom(settings.seedGiven ? static_cast<unsigned>(settings.seed)
                                : static_cast<unsigned>(std::time(nullptr)));
+    if (settings.puzzlesFromInput) return runSolveStream(STDIN_FILENO);
     if (settings.puzzleGiven) return runSolveMode();
     if (settings.count > 0)
         return runGenerateBatch(settings.numberToHide, settings.numberOfGuesses, settings.count, limits);

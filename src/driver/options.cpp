@@ -54,8 +54,8 @@ int readCount(const char* value, Settings* settings) {
     return exitUsage;
 }
 
-// Cell k gets character k's code minus '0', read as a signed byte: '0' is an empty cell,
-// '1'..'9' digits, and any other character a value outside 0..9 ('.' gives -2).
+// Cell k gets character k's code minus '0', read as a signed byte: '0' and '.' are an
+// empty cell, '1'..'9' digits, and any other character a value outside 0..9.
 // A value shorter than 81 characters is refused before anything past its end is read.
 int loadPuzzle(const char* puzzle) {
     if (strnlen(puzzle, cellCount) < cellCount) {
@@ -63,7 +63,7 @@ int loadPuzzle(const char* puzzle) {
         return exitUsage;
     }
     for (int cell = 0; cell < cellCount; ++cell)
-        board.arrayFields[cell] = static_cast<signed char>(puzzle[cell]) - '0';
+        board.arrayFields[cell] = puzzle[cell] == '.' ? 0 : static_cast<signed char>(puzzle[cell]) - '0';
     return exitOk;
 }
 
@@ -71,7 +71,8 @@ int applyOption(char option, const char* value, Settings* settings) {
     switch (option) {
         case 'p':
             settings->puzzleGiven = true;
-            return loadPuzzle(value);
+            settings->puzzlesFromInput = std::strcmp(value, "-") == 0;
+            return settings->puzzlesFromInput ? exitOk : loadPuzzle(value);
         case 'n': settings->numberToHide = std::atoi(value); break;
         case 'g': settings->numberOfGuesses = std::atoi(value); break;
         case 'c': return readCount(value, settings);

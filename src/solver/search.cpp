@@ -15,12 +15,10 @@
 namespace {
 
 // What one search shares across its levels: every list as a digit mask (each update of the
-// search, at whatever level, keeps them matching the lists), whether a board has stalled,
-// and whether the search gives up at the first stall.
+// search, at whatever level, keeps them matching the lists), and whether a board has stalled.
 struct SearchRun {
     ListMasks masks;
     bool stalled;
-    bool stopAtStall;
 };
 
 int solveLevel(int* resultGrid, int nestingLevel, int entryCount, SearchRun* run);
@@ -83,7 +81,6 @@ int branchOn(int cell, int* resultGrid, int nestingLevel, SearchRun* run) {
         const int entryCount = branch == 0 ? enterFirstBranch(&run->masks, cell)
                                            : updateAvailablesAfterReturn(&run->masks, snapshotMasks, cell);
         const int result = solveLevel(resultGrid, nestingLevel + 1, entryCount, run);
-        if (run->stalled && run->stopAtStall) return 0;
         if (result < 0) return -1;
         if (result > 0) foundDigit = foundDigit == 0 ? digit : -1;
     }
@@ -107,13 +104,14 @@ int solveLevel(int* resultGrid, int nestingLevel, int entryCount, SearchRun* run
     return branchOn(cell, resultGrid, nestingLevel, run);
 }
 
-int searchPuzzle(int* resultGrid, int nestingLevel, bool stopAtStall) {
+}  // namespace
+
+int solvePuzzle(int* resultGrid, int nestingLevel) {
     // Givens are never overwritten, so when they break the rules no completed board can
     // count and the answer is 0 whatever the search does: it is not run.
     if (!obeysRules(board.arrayFields)) return 0;
     SearchRun run;
     run.stalled = false;
-    run.stopAtStall = stopAtStall;
     readListMasks(&run.masks);
     const int entryCount = updateAvailablesKnowingMasks(&run.masks);
     const int result = solveLevel(resultGrid, nestingLevel, entryCount, &run);
@@ -121,9 +119,3 @@ int searchPuzzle(int* resultGrid, int nestingLevel, bool stopAtStall) {
     // the search cannot tell a unique puzzle, and answers 0 as for a stall at the top.
     return run.stalled ? std::min(result, 0) : result;
 }
-
-}  // namespace
-
-int solvePuzzle(int* resultGrid, int nestingLevel) { return searchPuzzle(resultGrid, nestingLevel, false); }
-
-int solveUniquely(int* resultGrid) { return searchPuzzle(resultGrid, 0, true); }

@@ -1,6 +1,7 @@
-// The solver: single-candidate deductions and the branching search that tells one
-// completed grid from none or several. Everything works on board.arrayFields and reads
-// the candidate lists that updateAvailables keeps.
+// The solvers. Generate mode's uniqueness test: single-candidate deductions and the search
+// that branches on two-candidate cells, telling one completed grid from none or several;
+// they work on board.arrayFields and read the candidate lists that updateAvailables keeps.
+// Solve mode's complete search (solveExactly): a search of its own, on its own state.
 #pragma once
 
 #include "board/board.h"
@@ -33,7 +34,8 @@ int solveUniques();
 int solveOnesOnCurrentLists(ListMasks* masks);
 int solveUniquesOnCurrentLists(ListMasks* masks);
 
-/// Solves board.arrayFields by deduction cycles and branching on two-candidate cells.
+/// Solves board.arrayFields by deduction cycles and branching on two-candidate cells
+/// (generate mode's uniqueness test).
 /// Returns 1 when the search completed exactly one valid grid (copied into `resultGrid`)
 /// and no board of the search stalled; -1 when it completed two or more (`resultGrid`
 /// holds the last); else 0: nothing completed, or a board stalled with no two-candidate
@@ -41,12 +43,6 @@ int solveUniquesOnCurrentLists(ListMasks* masks);
 /// the rules (then nothing is searched). Adds one to board.guesses per branching.
 /// `nestingLevel` is 0 from outside.
 int solvePuzzle(int* resultGrid, int nestingLevel);
-
-/// solvePuzzle for a caller that wants only a unique solution: it gives up at the first
-/// board that stalls, since uniqueness can then no longer be proven. Returns 1 exactly when
-/// solvePuzzle would (with the same `resultGrid`), else 0 or -1, sooner; board.guesses may
-/// then count fewer branchings.
-int solveUniquely(int* resultGrid);
 
 /// Counts the solutions of `puzzle` (81 values, row by row: 0 an empty cell, 1..9 a given)
 /// up to two. Returns 0 when it has none (also when the givens break the rules or a value

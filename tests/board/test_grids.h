@@ -57,4 +57,12 @@ inline std::string textOf(const int* grid) {
     return text;
 }
 
+// What solve mode prints for `puzzle` (digits, '0' or '.' an empty cell): the fields of its
+// solution when the independent counter finds exactly one, else nothing.
+inline std::string onlySolutionFields(const std::string& puzzle) {
+    Grid first{};
+    if (countSolutions(gridFromText(puzzle), 2, &first) != 1) return "";
+    return fieldsOf(textOf(first.data()));
+}
+
 }  // namespace testgrids

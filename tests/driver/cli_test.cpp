@@ -13,6 +13,7 @@
 namespace {
 
 using testgrids::fieldsOf;
+using testgrids::onlySolutionFields;
 using testgrids::uniquePuzzle;
 using testgrids::validGrid;
 using testgrids::withCells;
@@ -32,6 +33,9 @@ void PrintTo(const CliCase& c, std::ostream* os) {
 
 const std::string solution = fieldsOf(validGrid);  // the output for uniquePuzzle
 
+const std::string hardPuzzle = "480300000000000071020000000705000060000200800000000000001076000300000400000050000";
+const std::string seventeenGivens = ".................1..2..3.4........2......536..7..8........1.7....3.....86.5..2...";
+
 // validGrid with the digits 1 and 2 exchanged: another complete valid grid.
 std::string relabelledGrid() {
     std::string grid = validGrid;
@@ -39,8 +43,7 @@ std::string relabelledGrid() {
     return grid;
 }
 
-// uniquePuzzle written with full stops, as the public lists are: every '.' is a filled cell
-// holding -2, so the board is complete and breaks the rules.
+// uniquePuzzle written with full stops for its empty cells, as the public lists are.
 std::string withFullStops(std::string text) {
     std::replace(text.begin(), text.end(), '0', '.');
     return text;
@@ -123,25 +126,34 @@ const CliCase solveCases[] = {
     {"SecondPuzzleReplacesFirst", {"-p", relabelledGrid(), "-p", uniquePuzzle}, solution, 0},
     {"SecondGridReplacesPuzzle", {"-p", uniquePuzzle, "-p", relabelledGrid()}, fieldsOf(relabelledGrid()), 0},
     {"CompleteGridPrintsItself", {"-p", validGrid}, solution, 0},
-    {"FullStopInCompleteGrid", {"-p", withCells(validGrid, {40}, '.')}, "", 0},
-    {"FullStopsForEmptyCells", {"-p", withFullStops(uniquePuzzle)}, "", 0},
+    {"FullStopIsAnEmptyCell", {"-p", withCells(validGrid, {40}, '.')}, solution, 0},
+    {"FullStopsForEmptyCells", {"-p", withFullStops(uniquePuzzle)}, solution, 0},
+    {"FullStopsAndZerosMixed", {"-p", withCells(withFullStops(uniquePuzzle), {2, 3}, '0')}, solution, 0},
+    {"StrayCharacter", {"-p", withCells(uniquePuzzle, {80}, 'x')}, "", 0},
+    {"SpaceForAnEmptyCell", {"-p", withCells(uniquePuzzle, {2}, ' ')}, "", 0},
+    // Puzzles with one solution on which a search that branches only on two-candidate
+    // cells stalls (top95 lines 4 and 6, 17-clue line 344): solved all the same.
+    {"HardPuzzle", {"-p", hardPuzzle}, onlySolutionFields(hardPuzzle), 0},
+    {"HardPuzzleWithFullStops",
+     {"-p", "......52..8.4......3...9...5.1...6..2..7........3.....6...1..........7.4.......3."},
+     onlySolutionFields("......52..8.4......3...9...5.1...6..2..7........3.....6...1..........7.4.......3."),
+     0},
+    {"SeventeenGivens", {"-p", seventeenGivens}, onlySolutionFields(seventeenGivens), 0},
     {"LetterInCompleteGrid", {"-p", withCells(validGrid, {0}, 'a')}, "", 0},
     {"HighByteInCompleteGrid", {"-p", withCells(validGrid, {0}, '\xe9')}, "", 0},
     {"RepeatedGivens", {"-p", withCells(uniquePuzzle, {2}, '3')}, "", 0},
     {"CompleteGridWithSwappedCells", {"-p", "354678912" + validGrid.substr(9)}, "", 0},
     {"TwoSolutions", {"-p", withCells(validGrid, {32, 35, 41, 44}, '0')}, "", 0},
-    // Two solutions, of which the search completes one while another of its boards stalls.
-    // Fourteen givens and many solutions: a search that once ran for seconds before it
-    // printed nothing; it now stops at the first board that stalls.
+    // Fourteen givens and very many solutions: the search stops at the second.
     {"SparsePuzzleWithManySolutions",
      {"-p", "005000987040050001007000000200048000090100000600000000000000000000000000000000000"},
      "",
      0},
-    {"StalledSearchPrintsNothing",
+    {"ThousandsOfSolutions",  // 3,540
      {"-p", "000600050005000400000700801000000000530092000000030100006000000070340200200068003"},
      "",
      0},
-    {"StallWithManySolutions", {"-p", validGrid.substr(0, 9) + std::string(72, '0')}, "", 0},
+    {"OneRowGiven", {"-p", validGrid.substr(0, 9) + std::string(72, '0')}, "", 0},
     {"EmptyBoard", {"-p", std::string(81, '0')}, "", 0},
     {"Contradiction", {"-p", testgrids::cellZeroBlocked}, "", 0},
 };

@@ -96,19 +96,42 @@ TEST_F(ReadOptions, SettingsFollowTheOptions) {
     }
 }
 
+// -p - reads puzzles from standard input; like any -p, the last one given counts.
+TEST_F(ReadOptions, DashPuzzleMeansStandardInputAndTheLastPuzzleCounts) {
+    const ReadResult fromInput = read({"-p", "-"});
+    EXPECT_EQ(fromInput.status, exitOk);
+    EXPECT_TRUE(fromInput.settings.puzzleGiven);
+    EXPECT_TRUE(fromInput.settings.puzzlesFromInput);
+    EXPECT_EQ(testgrids::textOf(board.arrayFields), std::string(81, '0'));
+
+    const ReadResult puzzleLast = read({"-p", "-", "-P", uniquePuzzle});
+    EXPECT_FALSE(puzzleLast.settings.puzzlesFromInput);
+    EXPECT_EQ(testgrids::textOf(board.arrayFields), uniquePuzzle);
+
+    EXPECT_TRUE(read({"-p", uniquePuzzle, "-puzzle", "-"}).settings.puzzlesFromInput);
+    EXPECT_FALSE(read({"-n", "-", "-s", "-"}).settings.puzzlesFromInput) << "- as another option's value";
+}
+
+TEST_F(ReadOptions, CountIsReadLikeTheOtherNumbers) {
+    EXPECT_EQ(read({}).settings.count, 0) << "no -c: one line without a line end";
+    EXPECT_EQ(read({"-c", "5"}).settings.count, 5);
+    EXPECT_EQ(read({"-C", "2x", "-s", "1"}).settings.count, 2);
+    EXPECT_EQ(read({"-count", "9", "-c", "1"}).settings.count, 1);
+}
+
 TEST_F(ReadOptions, WithoutPuzzleTheBoardStaysEmpty) {
     ASSERT_EQ(read({"-n", "-p"}).status, exitOk);
     for (int cell = 0; cell < cellCount; ++cell) EXPECT_EQ(board.arrayFields[cell], 0) << cell;
 }
 
-TEST_F(ReadOptions, PuzzleCellsAreCharacterCodesMinusZero) {
+TEST_F(ReadOptions, PuzzleCellsAreCharacterCodesMinusZeroAndFullStopsEmpty) {
     std::string puzzle = uniquePuzzle;
     puzzle[0] = '.';
     puzzle[1] = 'a';
     puzzle[2] = '\xff';
     puzzle[80] = '/';
     ASSERT_EQ(read({"-p", puzzle + "99999 extra"}).status, exitOk);  // the rest is ignored
-    EXPECT_EQ(board.arrayFields[0], -2);
+    EXPECT_EQ(board.arrayFields[0], 0);  // '.' is an empty cell, like '0'
     EXPECT_EQ(board.arrayFields[1], 49);
     EXPECT_EQ(board.arrayFields[2], -49);  // the byte is read as a signed value
     EXPECT_EQ(board.arrayFields[80], -1);

@@ -1,22 +1,20 @@
-// Solve mode over the public puzzle lists, every answer confirmed by the independent
-// counter: a printed grid obeys the rules, keeps the givens and is the puzzle's only
-// solution; a multi-solution puzzle prints nothing. A proper puzzle may go unsolved only
-// when a board of the search stalls (result 0), never by a claim of several solutions (-1).
+// Solve mode over the public puzzle lists, through the real binary, every answer confirmed
+// by the independent counter: a puzzle with exactly one solution prints that solution, any
+// other prints nothing. One `nonet -p -` run reads each list as it is written ('.' for an
+// empty cell) and must answer line for line; single `-p` runs must agree with it.
 //
 // Built twice: the default program checks a sample of each big list (every 50th puzzle,
 // all of top95); the program built with NONET_WHOLE_LISTS checks every puzzle and is
 // labelled slow.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "board/board.h"
 #include "board/test_grids.h"
-#include "solver/solver.h"
 #include "support/counter.h"
-#include "support/puzzle_lists.h"
 #include "support/run_nonet.h"
 
 namespace {
@@ -27,153 +25,77 @@ constexpr size_t bigListStride = 1;
 constexpr size_t bigListStride = 50;
 #endif
 
-// What the solver made of one list.
-struct ListOutcome {
-    int puzzles = 0;
-    int solved = 0;    // result 1: printed
-    int stalled = 0;   // result 0: nothing printed
-    int multiple = 0;  // result -1: nothing printed
-};
-
-// Solves `puzzle` in process the way solve mode does, on a board as fresh as a new process.
-int solveFresh(const std::string& puzzle, int* result) {
-    testgrids::resetBoard();
-    testgrids::loadBoard(puzzle);
-    return solvePuzzle(result, 0);
+// Every `stride`-th line of a list file, as written.
+std::vector<std::string> listLines(const std::string& name, size_t stride) {
+    std::vector<std::string> lines;
+    std::ifstream in(std::string(NONET_DATA_DIR) + "/" + name);
+    size_t index = 0;
+    for (std::string line; std::getline(in, line); ++index)
+        if (index % stride == 0) lines.push_back(line);
+    return lines;
 }
 
-std::string fieldsOfResult(const int* result) { return testgrids::fieldsOf(testgrids::textOf(result)); }
-
-// How the search fares on the one path through its branchings that keeps to the solution.
-enum class PathEnd { completed, stalled, contradiction, leftTheSolution };
-
-const char* describe(PathEnd end) {
-    switch (end) {
-        case PathEnd::completed:
-            return "the path completes the solution";
-        case PathEnd::stalled:
-            return "the path stalls without a two-candidate cell";
-        case PathEnd::contradiction:
-            return "the path meets a contradiction";
-        default:
-            return "a deduction or branching cell leaves the solution";
-    }
+// What one line of `nonet -p -` must say for `puzzle`, by the counter; `solutions` gets the
+// counter's count (up to 2).
+std::string expectedAnswer(const std::string& puzzle, int* solutions) {
+    Grid first{};
+    *solutions = countSolutions(gridFromText(puzzle), 2, &first);
+    return *solutions == 1 ? testgrids::fieldsOf(testgrids::textOf(first.data())) : "";
 }
 
-// Walks the search's deduction cycles level by level with the real deductions, taking at
-// each branching the entry that agrees with `solution`. What the cycles place depends only
-// on the grid (an update makes every list exactly the digits its cell can take), so this is
-// the path the search itself takes on the way to the solution. A proper puzzle that the
-// search leaves unsolved must end this path in a stall; a solved one in the solution.
-PathEnd followSolutionPath(const std::string& puzzle, const Grid& solution) {
-    testgrids::resetBoard();
-    testgrids::loadBoard(puzzle);
-    for (;;) {
-        int count = updateAvailables();
-        for (int previous = 0; count != 0;) {
-            while (solveOnes() != 0) {
-            }
-            while (solveUniques() != 0) {
-            }
-            count = updateAvailables();
-            if (count == previous) break;
-            previous = count;
-        }
-        for (int cell = 0; cell < cellCount; ++cell)
-            if (board.arrayFields[cell] != 0 &&
-                board.arrayFields[cell] != solution[static_cast<size_t>(cell)])
-                return PathEnd::leftTheSolution;
-        if (count < 0) return PathEnd::contradiction;
-        if (count == 0) return PathEnd::completed;
-        int branchCell = 0;
-        while (branchCell < cellCount && board.availablesCount[branchCell] != 2) ++branchCell;
-        if (branchCell == cellCount) return PathEnd::stalled;
-        const int digit = solution[static_cast<size_t>(branchCell)];
-        if (board.availables[branchCell][0] != digit && board.availables[branchCell][1] != digit)
-            return PathEnd::leftTheSolution;
-        board.arrayFields[branchCell] = digit;
-    }
-}
+// Runs the sample through one `nonet -p -` process and compares every answer line.
+// `solutionsEach`: the count every puzzle of the list has (1, or 2 for "two or more").
+void checkList(const std::string& name, size_t stride, int solutionsEach) {
+    const std::vector<std::string> puzzles = listLines(name, stride);
+    ASSERT_FALSE(puzzles.empty()) << name << " not found in " << NONET_DATA_DIR;
+    std::string input;
+    for (const std::string& puzzle : puzzles) input += puzzle + "\n";
+    const RunResult run = runNonetWithInput({"-p", "-"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
 
-// Solves one puzzle and checks the verdict against the counter. Returns an empty text when
-// all is well, else what went wrong.
-std::string checkPuzzle(const std::string& puzzle, bool proper, ListOutcome* outcome) {
-    const Grid givens = gridFromText(puzzle);
-    int result[cellCount];
-    const int verdict = solveFresh(puzzle, result);
-    Grid solution{};
-    const int solutions = countSolutions(givens, 2, &solution);
-    if (proper ? solutions != 1 : solutions < 2)
-        return "the counter finds " + std::to_string(solutions) + " solutions";
-    if (verdict < 0) {
-        ++outcome->multiple;
-        return proper ? "result -1 for a puzzle with one solution" : "";
-    }
-    if (verdict > 0) {
-        ++outcome->solved;
-        const Grid printed = gridFromText(testgrids::textOf(result));
-        if (!proper || !isValidSolution(printed) || printed != solution)
-            return "solve mode would print " + fieldsOfResult(result);
-    } else {
-        ++outcome->stalled;
-    }
-    if (!proper) return "";
-    // A solved puzzle's path ends in its solution. An unsolved one's path ends in a stall,
-    // or in the solution when some other board of the search stalled (which leaves the
-    // uniqueness unproven); never in a contradiction or off the solution.
-    const PathEnd end = followSolutionPath(puzzle, solution);
-    const bool explained = verdict > 0 ? end == PathEnd::completed
-                                       : end == PathEnd::completed || end == PathEnd::stalled;
-    if (!explained) return "result " + std::to_string(verdict) + " but " + describe(end);
-    return "";
-}
-
-// Checks every puzzle of the sample, prints and records the outcome.
-// `proper`: every puzzle of the list has exactly one solution; else two or more.
-ListOutcome checkList(const std::string& name, size_t stride, bool proper) {
-    ListOutcome outcome;
-    const std::vector<std::string> puzzles = loadPuzzleList(name, stride);
-    EXPECT_FALSE(puzzles.empty()) << name << " not found in " << NONET_DATA_DIR;
+    size_t start = 0;
     int failures = 0;
-    for (const std::string& puzzle : puzzles) {
-        ++outcome.puzzles;
-        const std::string fault = checkPuzzle(puzzle, proper, &outcome);
-        if (fault.empty()) continue;
-        ADD_FAILURE() << name << ": " << fault << "\n  puzzle " << puzzle;
-        if (++failures == 10) break;  // enough to diagnose; keeps the log readable
+    for (size_t k = 0; k < puzzles.size() && failures < 10; ++k) {
+        const size_t end = run.out.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << name << ": no answer line for puzzle " << k + 1;
+        const std::string answer = run.out.substr(start, end - start);
+        start = end + 1;
+        int solutions = 0;
+        const std::string expected = expectedAnswer(puzzles[k], &solutions);
+        const bool listTrue = solutions == solutionsEach;
+        failures += !listTrue || answer != expected;
+        EXPECT_TRUE(listTrue) << name << ": the counter finds " << solutions << " solutions for " << puzzles[k];
+        EXPECT_EQ(answer, expected) << name << ": puzzle " << puzzles[k];
     }
-    std::printf("%s: %d puzzles checked, %d solved, %d stalled, %d several\n", name.c_str(), outcome.puzzles,
-                outcome.solved, outcome.stalled, outcome.multiple);
-    const std::string key = name.substr(0, name.find('.'));
-    ::testing::Test::RecordProperty(key + "_puzzles", outcome.puzzles);
-    ::testing::Test::RecordProperty(key + "_solved", outcome.solved);
-    ::testing::Test::RecordProperty(key + "_stalled", outcome.stalled);
-    return outcome;
+    EXPECT_EQ(start, run.out.size()) << name << ": more answer lines than puzzles";
+    ::testing::Test::RecordProperty(name.substr(0, name.find('.')) + "_puzzles", static_cast<int>(puzzles.size()));
 }
 
-TEST(PublicLists, Top95) { checkList("top95.txt", 1, true); }
-TEST(PublicLists, Top1465) { checkList("top1465.txt", bigListStride, true); }
-TEST(PublicLists, Hardest1106) { checkList("hardest1106.txt", bigListStride, true); }
-TEST(PublicLists, SeventeenClues) { checkList("17clue.txt", bigListStride, true); }
+TEST(SolveModeOnPublicLists, Top95) { checkList("top95.txt", 1, 1); }
+TEST(SolveModeOnPublicLists, Top1465) { checkList("top1465.txt", bigListStride, 1); }
+TEST(SolveModeOnPublicLists, Hardest1106) { checkList("hardest1106.txt", bigListStride, 1); }
+TEST(SolveModeOnPublicLists, SeventeenClues) { checkList("17clue.txt", bigListStride, 1); }
+TEST(SolveModeOnPublicLists, MultiSolutionPuzzlesPrintNothing) { checkList("serg_multi.txt", bigListStride, 2); }
 
-TEST(PublicLists, MultiSolutionPuzzlesPrintNothing) {
-    const ListOutcome outcome = checkList("serg_multi.txt", bigListStride, false);
-    EXPECT_EQ(outcome.solved, 0) << "solve mode printed a grid for a puzzle with several solutions";
-}
-
-// The real binary agrees with the in-process solve: the same bytes, status 0, no stderr.
-TEST(PublicLists, BinaryPrintsWhatTheSolverFound) {
+// A single `-p` run prints the same answer, without a line end, for the puzzle written with
+// '.' or with '0' for its empty cells.
+TEST(SolveModeOnPublicLists, SinglePuzzleRunsGiveTheSameAnswer) {
     for (const char* name : {"top95.txt", "top1465.txt", "hardest1106.txt", "17clue.txt", "serg_multi.txt"}) {
-        const std::vector<std::string> puzzles = loadPuzzleList(name);
+        const std::vector<std::string> puzzles = listLines(name, 1);
         ASSERT_FALSE(puzzles.empty()) << name;
         for (const std::string& puzzle : {puzzles.front(), puzzles[puzzles.size() / 2], puzzles.back()}) {
-            SCOPED_TRACE(std::string(name) + " " + puzzle);
-            int result[cellCount];
-            const int verdict = solveFresh(puzzle, result);
-            const RunResult r = runNonet({"-p", puzzle});
-            EXPECT_EQ(r.out, verdict > 0 ? fieldsOfResult(result) : "");
-            EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(r.err, "");
+            int solutions = 0;
+            const std::string expected = expectedAnswer(puzzle, &solutions);
+            std::string withZeros = puzzle;
+            std::replace(withZeros.begin(), withZeros.end(), '.', '0');
+            for (const std::string& form : {puzzle, withZeros}) {
+                SCOPED_TRACE(std::string(name) + " " + form);
+                const RunResult r = runNonet({"-p", form});
+                EXPECT_EQ(r.out, expected);
+                EXPECT_EQ(r.status, 0);
+                EXPECT_EQ(r.err, "");
+            }
         }
     }
 }

@@ -204,25 +204,4 @@ TEST_F(SolvePuzzle, BranchedSolutionLeavesTheOuterBoardInArrayFields) {
     EXPECT_EQ(checked, 3) << "top95 should hold puzzles solved through a branching";
 }
 
-// Solve mode's search gives up at the first stall; it must still answer 1, with the same
-// grid, exactly where the full search does.
-TEST_F(SolvePuzzle, SolveUniquelyAgreesWithTheFullSearchOnWhatItSolves) {
-    for (const char* name : {"top95.txt", "hardest1106.txt", "serg_multi.txt"}) {
-        for (const std::string& puzzle : loadPuzzleList(name, 7)) {
-            SCOPED_TRACE(puzzle);
-            SetUp();
-            loadBoard(puzzle);
-            const int full = solvePuzzle(result, 0);
-            const std::string fullGrid = textOf(result);
-            SetUp();
-            loadBoard(puzzle);
-            const int quick = solveUniquely(result);
-            EXPECT_EQ(quick > 0, full > 0);
-            if (full > 0) {
-                EXPECT_EQ(textOf(result), fullGrid);
-            }
-        }
-    }
-}
-
 }  // namespace

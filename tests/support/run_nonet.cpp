@@ -1,10 +1,13 @@
 #include "support/run_nonet.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 extern char** environ;
 
@@ -32,9 +35,11 @@ void drain(int outFd, int errFd, std::string* out, std::string* err) {
     }
 }
 
-// Starts nonet with `args`, its standard output on a new pipe and its standard error on
-// `errWrite` (closed here once the child has it), reads both to the end and waits.
-RunResult spawnNonet(const std::vector<std::string>& args, int errRead, int errWrite) {
+// Starts nonet with `args`, standard input from the file `inputPath`, its standard output on
+// a new pipe and its standard error on `errWrite` (closed here once the child has it),
+// reads both to the end and waits.
+RunResult spawnNonet(const std::vector<std::string>& args, int errRead, int errWrite,
+                     const char* inputPath = "/dev/null") {
     RunResult result;
     int outPipe[2];
     if (pipe(outPipe) != 0) return result;
@@ -44,7 +49,7 @@ RunResult spawnNonet(const std::vector<std::string>& args, int errRead, int errW
     posix_spawn_file_actions_adddup2(&actions, errWrite, 2);
     posix_spawn_file_actions_addclose(&actions, outPipe[0]);
     posix_spawn_file_actions_addclose(&actions, errRead);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath, O_RDONLY, 0);
 
     std::vector<std::string> argvText = {NONET_BINARY};
     argvText.insert(argvText.end(), args.begin(), args.end());
@@ -74,6 +79,19 @@ RunResult runNonet(const std::vector<std::string>& args) {
     int errPipe[2];
     if (pipe(errPipe) != 0) return RunResult{};
     return spawnNonet(args, errPipe[0], errPipe[1]);
+}
+
+RunResult runNonetWithInput(const std::vector<std::string>& args, const std::string& input) {
+    char path[] = "/tmp/nonet-input-XXXXXX";
+    const int file = mkstemp(path);
+    if (file < 0) return RunResult{};
+    const bool written = write(file, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+    close(file);
+    int errPipe[2];
+    RunResult result;
+    if (written && pipe(errPipe) == 0) result = spawnNonet(args, errPipe[0], errPipe[1], path);
+    unlink(path);
+    return result;
 }
 
 RunResult runNonetOnTerminal(const std::vector<std::string>& args) {

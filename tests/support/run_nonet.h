@@ -13,5 +13,8 @@ struct RunResult {
 /// Runs nonet with `args` (the program name is added).
 RunResult runNonet(const std::vector<std::string>& args);
 
+/// The same with `input` on standard input (a file holding it).
+RunResult runNonetWithInput(const std::vector<std::string>& args, const std::string& input);
+
 /// The same with standard error on a pseudo-terminal: `err` is what the terminal received.
 RunResult runNonetOnTerminal(const std::vector<std::string>& args);

@@ -1,0 +1,138 @@
+// Solve mode over standard input (-p -): one puzzle per line, one answer line per input
+// line, in order, in constant memory. Input is read with read(2) into a fixed buffer; of
+// each line only the first 81 bytes are kept, the rest is skipped however long it is.
+// Standard output is flushed before every read that may wait, so a caller that writes one
+// line and waits for its answer gets it, while a file is answered in large writes.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "board/board.h"
+#include "driver/driver.h"
+#include "solver/solver.h"
+
+namespace {
+
+// The start of one input line: its first bytes, up to 81, and whether it had any byte at
+// all (a last line without a line end counts only then).
+struct LineHead {
+    char text[cellCount];
+    int length;
+    bool seen;
+};
+
+// The input and where the reader stands in it.
+struct InputBuffer {
+    int fd;
+    char bytes[1 << 16];
+    size_t start, end;  // unread bytes: bytes[start..end)
+    bool ended;         // end of input (or a read error) reached
+    int readError;      // errno of a failed read, 0 when none
+};
+
+InputBuffer input;  // 64 KiB: static, like the board, so that no call holds it on the stack
+
+// Refills the buffer when it is empty. Returns false at the end of input or on an error.
+bool refill(InputBuffer* in) {
+    if (in->start < in->end) return true;
+    if (in->ended) return false;
+    std::fflush(stdout);  // the answers so far go out before we may wait for more input
+    for (;;) {
+        const ssize_t n = read(in->fd, in->bytes, sizeof in->bytes);
+        if (n > 0) {
+            in->start = 0;
+            in->end = static_cast<size_t>(n);
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        in->readError = n < 0 ? errno : 0;
+        in->ended = true;
+        return false;
+    }
+}
+
+// Reads the next line into `line`. Returns false when the input holds no further line.
+bool readLine(InputBuffer* in, LineHead* line) {
+    line->length = 0;
+    line->seen = false;
+    while (refill(in)) {
+        const char* from = in->bytes + in->start;
+        const size_t available = in->end - in->start;
+        const void* newline = std::memchr(from, '\n', available);
+        const size_t taken = newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - from)
+                                                : available;
+        const size_t kept = std::min(taken, static_cast<size_t>(cellCount - line->length));
+        std::memcpy(line->text + line->length, from, kept);
+        line->length += static_cast<int>(kept);
+        line->seen = true;
+        in->start += taken;
+        if (newline != nullptr) {
+            ++in->start;  // past the line end
+            return true;
+        }
+    }
+    return line->seen;
+}
+
+// The first character of `line` that is no cell ('0'..'9', '.'), or -1. Reads the cells
+// into `grid` meanwhile: '0' and '.' an empty cell.
+int readCells(const LineHead& line, int* grid) {
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const char c = line.text[cell];
+        if (c == '.') {
+            grid[cell] = 0;
+        } else if (c >= '0' && c <= '9') {
+            grid[cell] = c - '0';
+        } else {
+            return cell;
+        }
+    }
+    return -1;
+}
+
+void reportBadCharacter(long long lineNumber, int position, char c) {
+    if (c >= 0x20 && c < 0x7f)
+        std::fprintf(stderr, "Line %lld: character %d is '%c', not 0-9 or '.'\n", lineNumber, position + 1, c);
+    else
+        std::fprintf(stderr, "Line %lld: character %d is byte 0x%02x, not 0-9 or '.'\n", lineNumber, position + 1,
+                     static_cast<unsigned char>(c));
+}
+
+// Answers one line: the solution when it is a puzzle with exactly one, then the line end.
+// Returns false, after a message on standard error, when the line is not a puzzle.
+bool answerLine(const LineHead& line, long long lineNumber) {
+    bool isPuzzle = false;
+    int grid[cellCount];
+    if (line.length < cellCount) {
+        std::fprintf(stderr, "Line %lld: puzzle must have 81 characters\n", lineNumber);
+    } else if (const int bad = readCells(line, grid); bad >= 0) {
+        reportBadCharacter(lineNumber, bad, line.text[bad]);
+    } else {
+        isPuzzle = true;
+        int solution[cellCount];
+        if (solveExactly(grid, solution) == 1) displayJsVersion(solution);
+    }
+    std::fputc('\n', stdout);
+    return isPuzzle;
+}
+
+}  // namespace
+
+int runSolveStream(int inputFd) {
+    input.fd = inputFd;
+    input.start = input.end = 0;
+    input.ended = false;
+    input.readError = 0;
+    bool allPuzzles = true;
+    long long lineNumber = 0;
+    LineHead line;
+    while (readLine(&input, &line)) allPuzzles = answerLine(line, ++lineNumber) && allPuzzles;
+    if (input.readError != 0) {
+        std::fprintf(stderr, "Cannot read standard input: %s\n", std::strerror(input.readError));
+        return exitBadInput;
+    }
+    return allPuzzles ? exitOk : exitBadInput;
+}
