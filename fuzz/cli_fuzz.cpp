@@ -64,7 +64,10 @@ std::vector<std::string> splitArguments(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // nonet writes everything to standard output; the fuzzer's own reports go to stderr.
+    // "-p -" reads standard input: an empty one here, so that no run waits for input
+    // (stream_fuzz feeds it).
     if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+    if (std::freopen("/dev/null", "r", stdin) == nullptr) std::abort();
     return 0;
 }
 

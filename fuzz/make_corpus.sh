@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the seed corpora of the fuzz targets: make_corpus.sh OUT_DIR
-# creates OUT_DIR/cli (argument lists, each argument ended by a NUL byte) and
-# OUT_DIR/solve (a layout byte "0" followed by a puzzle line, 0 for an empty cell),
+# creates OUT_DIR/cli (argument lists, each argument ended by a NUL byte),
+# OUT_DIR/solve (a layout byte "0" followed by a puzzle line, 0 for an empty cell) and
+# OUT_DIR/stream (standard input for -p -: a few puzzle lines, some malformed),
 # from the public puzzle lists in data/ of the project: all of top95 and
 # samples of the other lists. Without the lists, only the hand-written argument lists.
 set -euo pipefail
@@ -10,7 +11,7 @@ out=${1:?usage: make_corpus.sh OUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 data=${NONET_DATA_DIR:-$here/../data}
 
-mkdir -p "$out/cli" "$out/solve"
+mkdir -p "$out/cli" "$out/solve" "$out/stream"
 
 # cli_seed NAME ARGUMENT...: one argument list.
 cli_seed() {
@@ -59,6 +60,13 @@ cli_seed empty-puzzle -p ''
 cli_seed empty-board -p "$(printf '0%.0s' {1..81})"
 cli_seed full-stops -p "$(printf '.%.0s' {1..81})"
 
+# Standard input for -p -: empty, line ends alone, short and malformed lines.
+: >"$out/stream/empty"
+printf '\n' >"$out/stream/line-end"
+printf '\r\n\r\n' >"$out/stream/crlf-empty"
+printf '123\n%s\n' "$(printf '.%.0s' {1..81})" >"$out/stream/short-and-empty-board"
+printf '%sx\n' "$(printf '0%.0s' {1..80})" >"$out/stream/bad-last-character"
+
 # list_lines FILE EVERY LIMIT: every EVERY-th line of FILE, at most LIMIT of them.
 list_lines() { awk -v every="$2" -v limit="$3" '(NR - 1) % every == 0 && n++ < limit' "$1"; }
 
@@ -84,6 +92,8 @@ for sample in "${samples[@]}"; do
         puzzle=$(tr . 0 <<<"$line")
         base="${file%.txt}-$n"
         printf '0%s' "$puzzle" >"$out/solve/$base"
+        # Standard input: the list's line, then as -p writes it, with a comment and CR LF.
+        printf '%s\n%s rated\r\n' "$line" "$puzzle" >"$out/stream/$base"
         # Solve mode as the tool is called, with the list's own '.' now and then, and
         # options around the puzzle.
         case $((n % 4)) in
@@ -94,4 +104,5 @@ for sample in "${samples[@]}"; do
         esac
     done < <(list_lines "$data/$file" "$every" "$limit")
 done
-echo "make_corpus.sh: $(ls "$out/cli" | wc -l) cli seeds, $(ls "$out/solve" | wc -l) solve seeds in $out"
+echo "make_corpus.sh: $(ls "$out/cli" | wc -l) cli, $(ls "$out/solve" | wc -l) solve and" \
+    "$(ls "$out/stream" | wc -l) stream seeds in $out"

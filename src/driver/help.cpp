@@ -11,7 +11,7 @@
 void printHelp() {
     std::fputs(
         "Usage: nonet [-n numberToHide] [-g numberOfGuesses] [-s seed] [-c count]\n"
-        "       nonet -p puzzle\n"
+        "       nonet -p puzzle | -p -\n"
         "Makes a 9x9 number-placement puzzle and prints \"puzzle|solution\" (generate mode),\n"
         "or prints the solution of a puzzle when it has exactly one (solve mode, -p).\n"
         "\n"
@@ -21,11 +21,13 @@ void printHelp() {
         "                      many times in all (default 0: no minimum)\n"
         "  -s seed             seeds the random generator (default: the clock)\n"
         "  -c count            makes count puzzles, one line each (default: one line, no line end)\n"
-        "  -p puzzle           solves a puzzle: 81 characters row by row, 0 an empty cell\n"
+        "  -p puzzle           solves a puzzle: 81 characters row by row, 0 or . an empty cell;\n"
+        "                      -p - solves one puzzle per line of standard input\n"
         "  -h, --help          prints this help\n"
         "  --version           prints the version\n"
         "\n"
-        "Exit status: 0 done, 1 an argument error, 2 generate mode found no puzzle.\n",
+        "Exit status: 0 done; 1 an argument error, or with -p - a line that is no puzzle;\n"
+        "2 generate mode found no puzzle.\n",
         stdout);
 }
 

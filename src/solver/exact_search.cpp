@@ -134,10 +134,11 @@ constexpr std::array<Word, 512> permittedCells = [] {
 // bandPeers[i]: the cells of bit i's row and block within its band, without bit i.
 constexpr std::array<Word, 27> bandPeers = [] {
     std::array<Word, 27> table{};
-    for (int i = 0; i < 27; ++i)
+    for (unsigned i = 0; i < 27; ++i)
         table[i] = ((wholeRow << (9 * (i / 9))) | (firstBlock << (3 * (i % 9 / 3)))) & ~(Word{1} << i);
     return table;
 }();
+constexpr Word peersInBand(int bit) { return bandPeers[static_cast<unsigned>(bit)]; }
 
 // Removes `cells` from word `index`, noting the word as changed when it loses any.
 inline void removeCells(State& s, int index, Word cells) {
@@ -169,7 +170,7 @@ bool place(State& s, int digit, int band, int bit) {
     const Word cell = Word{1} << bit;
     if ((s.candidates[3 * digit + band] & cell) == 0) return false;
     clearOtherDigits(s, digit, band, cell);
-    removeCells(s, 3 * digit + band, bandPeers[bit]);
+    removeCells(s, 3 * digit + band, peersInBand(bit));
     clearColumns(s, digit, band, cell);
     s.unplaced[band] &= ~cell;
     return true;
@@ -226,7 +227,7 @@ int placeNakedSingles(State& s, Word bands) {
             const int digit = firstDigitOf(s, band, cell);
             if (digit == digitCount) return -1;  // an earlier single took its last candidate
             // No other digit's word holds the cell.
-            removeCells(s, 3 * digit + band, bandPeers[bit]);
+            removeCells(s, 3 * digit + band, peersInBand(bit));
             clearColumns(s, digit, band, cell);
             s.unplaced[band] &= ~cell;
         }
@@ -335,7 +336,7 @@ int unplacedPeers(const State& s, int band, int bit) {
     const int column = bit % 9;
     const std::uint64_t inColumn = ((s.unplaced[(band + 1) % 3] >> column) & firstColumn) |
                                    ((s.unplaced[(band + 2) % 3] >> column) & firstColumn) << 1;
-    return std::popcount(std::uint64_t{s.unplaced[band] & bandPeers[bit]} | inColumn << 32);
+    return std::popcount(std::uint64_t{s.unplaced[band] & peersInBand(bit)} | inColumn << 32);
 }
 
 // The unplaced cell to branch on, as 27 * band + bit: of the cells with two candidates the
