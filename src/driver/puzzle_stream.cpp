@@ -33,8 +33,6 @@ struct InputBuffer {
     int readError;      // errno of a failed read, 0 when none
 };
 
-InputBuffer input;  // 64 KiB: static, like the board, so that no call holds it on the stack
-
 // Refills the buffer when it is empty. Returns false at the end of input or on an error.
 bool refill(InputBuffer* in) {
     if (in->start < in->end) return true;
@@ -122,6 +120,7 @@ bool answerLine(const LineHead& line, long long lineNumber) {
 }  // namespace
 
 int runSolveStream(int inputFd) {
+    InputBuffer input;  // 64 KiB on the stack, for the length of the run
     input.fd = inputFd;
     input.start = input.end = 0;
     input.ended = false;
