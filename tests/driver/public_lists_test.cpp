@@ -15,15 +15,10 @@
 
 #include "board/test_grids.h"
 #include "support/counter.h"
+#include "support/puzzle_lists.h"
 #include "support/run_nonet.h"
 
 namespace {
-
-#ifdef NONET_WHOLE_LISTS
-constexpr size_t bigListStride = 1;
-#else
-constexpr size_t bigListStride = 50;
-#endif
 
 // Every `stride`-th line of a list file, as written.
 std::vector<std::string> listLines(const std::string& name, size_t stride) {

@@ -21,12 +21,6 @@
 
 namespace {
 
-#ifdef NONET_WHOLE_LISTS
-constexpr size_t bigListStride = 1;
-#else
-constexpr size_t bigListStride = 50;
-#endif
-
 constexpr int untouched = 77;  // solution sentinel: the search never writes 77
 
 struct Answer {

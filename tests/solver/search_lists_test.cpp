@@ -21,12 +21,6 @@
 
 namespace {
 
-#ifdef NONET_WHOLE_LISTS
-constexpr size_t bigListStride = 1;
-#else
-constexpr size_t bigListStride = 50;
-#endif
-
 // What the solver made of one list.
 struct ListOutcome {
     int puzzles = 0;
