@@ -53,10 +53,9 @@ void showProgress(Progress* progress, int made) {
     const double now = secondsNow();
     if (now - progress->lastDrawSeconds < redrawInterval) return;
     progress->lastDrawSeconds = now;
-    char line[128] = "\r";
-    int length = 1 + formatProgress(line + 1, sizeof line - 8, made, progress->total, now - progress->startSeconds);
-    for (const char* erase = eraseLine + 1; *erase != '\0'; ++erase) line[length++] = *erase;
-    std::fwrite(line, 1, static_cast<size_t>(length), stderr);
+    char text[96];
+    formatProgress(text, sizeof text, made, progress->total, now - progress->startSeconds);
+    std::fprintf(stderr, "\r%s\033[K", text);  // one write: stderr is unbuffered
     progress->drawn = true;
 }
 
