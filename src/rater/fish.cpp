@@ -8,24 +8,38 @@
 namespace rater {
 namespace {
 
-// The places of every digit on each line of the kind starting at `firstLine`, as cross-line
-// indices: places[digit - 1][line].
-void linePlaces(const Grid& grid, int firstLine, unsigned places[9][9]) {
-    for (int digit = 1; digit <= 9; ++digit)
-        for (int k = 0; k < 9; ++k) places[digit - 1][k] = positionsIn(grid, firstLine + k, digit);
+// The places of every digit on every row and every column, as cross-line indices:
+// rows[digit - 1][row] holds bit c when the digit may go in column c, columns likewise by row.
+struct LinePlaces {
+    unsigned rows[9][9];
+    unsigned columns[9][9];
+};
+
+void gatherLinePlaces(const Grid& grid, LinePlaces* places) {
+    *places = {};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const int row = rowOf(cell), column = columnOf(cell);
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            places->rows[digit - 1][row] |= 1u << column;
+            places->columns[digit - 1][column] |= 1u << row;
+        });
+    }
 }
 
-// The fish of `digit` on the base lines of `baseMask`, when each holds 2..n places of it and
-// together they lie on n cover lines from which it removes something.
+// The lines holding 2..n places of the digit, as a line mask: only those can be base lines.
+unsigned possibleBaseLines(const unsigned* places, int n) {
+    unsigned lines = 0;
+    for (int line = 0; line < 9; ++line)
+        if (!hasOneBit(places[line]) && places[line] != 0 && hasAtMostBits(places[line], n)) lines |= 1u << line;
+    return lines;
+}
+
+// The fish of `digit` on the base lines of `baseMask` (each known to hold 2..n places of
+// it), when together they lie on n cover lines from which it removes something.
 bool fishOnBases(const Grid& grid, Step* step, int n, int digit, unsigned baseMask, const unsigned* places,
                  int baseUnit0, int coverUnit0, Technique technique, int rating) {
     unsigned covers = 0;
-    for (int b = 0; b < 9; ++b) {
-        if (!(baseMask & (1u << b))) continue;
-        const int count = std::popcount(places[b]);
-        if (count < 2 || count > n) return false;
-        covers |= places[b];
-    }
+    for (unsigned rest = baseMask; rest != 0; rest &= rest - 1) covers |= places[std::countr_zero(rest)];
     if (std::popcount(covers) != n) return false;
     clearStep(step, technique, rating);
     for (int c = 0; c < 9; ++c) {
@@ -51,21 +65,35 @@ unsigned nextSameSizeSet(unsigned set) {
     return ripple | (((set ^ ripple) >> 2) / lowest);
 }
 
-bool findFishOfKind(const Grid& grid, Step* step, int n, int baseUnit0, int coverUnit0, Technique technique,
-                    int rating) {
-    unsigned places[9][9];
-    linePlaces(grid, baseUnit0, places);
-    for (unsigned baseMask = (1u << n) - 1; baseMask < (1u << 9); baseMask = nextSameSizeSet(baseMask))
+// `places` holds the places of each digit on the base lines (places[digit - 1][line]).
+// Every base set is tried in the reference's order; a digit is looked at only when each
+// line of the set can be a base line for it, which leaves few full checks.
+bool findFishOfKind(const Grid& grid, Step* step, int n, const unsigned (*places)[9], int baseUnit0, int coverUnit0,
+                    Technique technique, int rating) {
+    unsigned baseLines[9];
+    unsigned anyBaseLines = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const unsigned lines = possibleBaseLines(places[digit - 1], n);
+        baseLines[digit - 1] = hasAtMostBits(lines, n - 1) ? 0 : lines;
+        anyBaseLines |= baseLines[digit - 1];
+    }
+    if (anyBaseLines == 0) return false;
+    for (unsigned baseMask = (1u << n) - 1; baseMask < (1u << 9); baseMask = nextSameSizeSet(baseMask)) {
+        if ((baseMask & ~anyBaseLines) != 0) continue;
         for (int digit = 1; digit <= 9; ++digit)
-            if (fishOnBases(grid, step, n, digit, baseMask, places[digit - 1], baseUnit0, coverUnit0, technique,
+            if ((baseMask & ~baseLines[digit - 1]) == 0 &&
+                fishOnBases(grid, step, n, digit, baseMask, places[digit - 1], baseUnit0, coverUnit0, technique,
                             rating))
                 return true;
+    }
     return false;
 }
 
 bool findFish(const Grid& grid, Step* step, int n, Technique technique, int rating) {
-    return findFishOfKind(grid, step, n, columnUnit0, rowUnit0, technique, rating) ||
-           findFishOfKind(grid, step, n, rowUnit0, columnUnit0, technique, rating);
+    LinePlaces places;
+    gatherLinePlaces(grid, &places);
+    return findFishOfKind(grid, step, n, places.columns, columnUnit0, rowUnit0, technique, rating) ||
+           findFishOfKind(grid, step, n, places.rows, rowUnit0, columnUnit0, technique, rating);
 }
 
 }  // namespace
