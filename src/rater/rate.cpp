@@ -33,18 +33,29 @@ bool agreesWithSolution(const Step& step, const int* solution, const std::uint16
     return removedSolution == 0;
 }
 
-// Walks the path until the grid is solved, the budget runs out, or a step rated above
-// `capTenths` is taken (that step's rating then stands as a lower bound).
-int walkPath(const int* puzzle, Rating* rating, StepLineSink sink, void* context, int capTenths, long budget) {
+void startRating(Rating* rating) {
+    rating->tenths = 0;
+    rating->technique[0] = '\0';
+    rating->bounded = false;
+}
+
+// Takes `step` as the path's hardest so far when it is rated above every earlier step.
+void noteStep(const Step& step, Rating* rating) {
+    if (step.rating <= rating->tenths) return;
+    rating->tenths = step.rating;
+    nameStep(step, rating->technique, sizeof rating->technique);
+}
+
+// Walks the path step by step, each shown to `sink`, until the grid is solved or the budget
+// runs out.
+int explainPath(const int* puzzle, Rating* rating, StepLineSink sink, void* context, long budget) {
     int solution[cellCount];
     if (solveExactly(puzzle, solution) != 1) return rateNotUnique;
     std::uint16_t solutionBits[cellCount];
     for (int cell = 0; cell < cellCount; ++cell) solutionBits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));
     Grid grid;
     loadGrid(puzzle, &grid);
-    rating->tenths = 0;
-    rating->technique[0] = '\0';
-    rating->bounded = false;
+    startRating(rating);
     resetWorkBudget(budget);
     Step step;
     while (grid.emptyCount > 0) {
@@ -53,19 +64,73 @@ int walkPath(const int* puzzle, Rating* rating, StepLineSink sink, void* context
             return rateBounded;
         }
         applyStep(&grid, step);
-        if (step.rating > rating->tenths) {
-            rating->tenths = step.rating;
-            nameStep(step, rating->technique, sizeof rating->technique);
+        noteStep(step, rating);
+        char line[2048];
+        describeStep(step, line, sizeof line);
+        sink(line, context);
+    }
+    return rateDone;
+}
+
+// The singles that open the path, placed in sweeps: full houses, then hidden singles in
+// blocks, then in rows and columns. Whichever order the path takes them in, it needs a
+// kind exactly when the easier kinds alone leave a single of it; so the hardest kind
+// placed is the path's hardest step so far. Stops at the first kind rated above
+// `capTenths` that places anything (where the path would stop) and returns false; true
+// when no kind went above the cap.
+bool placeOpeningSingles(Grid* grid, Rating* rating, int capTenths) {
+    struct Stage {
+        SingleKinds kinds;
+        Technique technique;
+        int tenths;
+    };
+    constexpr Stage stages[] = {{SingleKinds::fullHouses, Technique::fullHouse, 10},
+                                {SingleKinds::blockSingles, Technique::hiddenSingleBlock, 12},
+                                {SingleKinds::allSingles, Technique::hiddenSingleLine, 15}};
+    for (const Stage& stage : stages) {
+        if (!placeSingles(grid, stage.kinds)) continue;
+        Step step;
+        clearStep(&step, stage.technique, stage.tenths);
+        noteStep(step, rating);
+        if (stage.tenths > capTenths) return false;
+    }
+    return true;
+}
+
+// Rates the path without showing it, until the grid is solved, the budget runs out, or a
+// step rated above `capTenths` is taken (that step's rating then stands as a lower bound).
+// Singles are placed in sweeps (placeSingles): the path takes them before anything else,
+// and after its first other step they are rated below that step, so neither their order
+// nor their ratings change the result. A path that singles finish needs no solver: each
+// placement was forced, so the grid they fill is the only solution.
+int ratePath(const int* puzzle, Rating* rating, int capTenths, long budget) {
+    Grid grid;
+    if (!loadGrid(puzzle, &grid)) return rateNotUnique;
+    startRating(rating);
+    const bool withinCap = placeOpeningSingles(&grid, rating, capTenths);
+    int solution[cellCount];
+    if (grid.emptyCount > 0 && solveExactly(puzzle, solution) != 1) return rateNotUnique;
+    if (!withinCap) {
+        rating->bounded = true;
+        return rateBounded;
+    }
+    if (grid.emptyCount == 0) return rateDone;
+    std::uint16_t solutionBits[cellCount];
+    for (int cell = 0; cell < cellCount; ++cell) solutionBits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));
+    resetWorkBudget(budget);
+    Step step;
+    while (grid.emptyCount > 0) {
+        if (!findNextStep(grid, &step) || !agreesWithSolution(step, solution, solutionBits)) {
+            rating->bounded = true;
+            return rateBounded;
         }
-        if (sink != nullptr) {
-            char line[2048];
-            describeStep(step, line, sizeof line);
-            sink(line, context);
-        }
+        applyStep(&grid, step);
+        noteStep(step, rating);
         if (step.rating > capTenths) {
             rating->bounded = true;
             return rateBounded;
         }
+        placeSingles(&grid, SingleKinds::allSingles);
     }
     return rateDone;
 }
@@ -73,15 +138,15 @@ int walkPath(const int* puzzle, Rating* rating, StepLineSink sink, void* context
 }  // namespace
 
 int ratePuzzle(const int* puzzle, Rating* rating) {
-    return walkPath(puzzle, rating, nullptr, nullptr, noCap, workBudgetPerPuzzle);
+    return ratePath(puzzle, rating, noCap, workBudgetPerPuzzle);
 }
 
 int ratePuzzleUpTo(const int* puzzle, int capTenths, bool withChains, Rating* rating) {
-    return walkPath(puzzle, rating, nullptr, nullptr, capTenths, withChains ? workBudgetPerPuzzle : noChainBudget);
+    return ratePath(puzzle, rating, capTenths, withChains ? workBudgetPerPuzzle : noChainBudget);
 }
 
 int explainPuzzle(const int* puzzle, Rating* rating, StepLineSink sink, void* context) {
-    return walkPath(puzzle, rating, sink, context, noCap, workBudgetPerPuzzle);
+    return explainPath(puzzle, rating, sink, context, workBudgetPerPuzzle);
 }
 
 const char* levelName(int tenths) {

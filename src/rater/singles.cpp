@@ -90,6 +90,44 @@ bool findHiddenSingle(const Grid& grid, Step* step) {
     return true;
 }
 
+namespace {
+
+bool placeFullHouses(Grid* grid) {
+    bool placed = false;
+    for (int unit = 0; unit < unitCount; ++unit) {
+        int cell, digit;
+        if (grid->emptyInUnit[unit] != 1 || !isFullHouse(*grid, unit, &cell, &digit)) continue;
+        placeDigit(grid, cell, digit);
+        placed = true;
+    }
+    return placed;
+}
+
+bool placeHiddenSingles(Grid* grid, int unitsSearched) {
+    bool placed = false;
+    for (int unit = 0; unit < unitsSearched; ++unit) {
+        forEachDigit(digitsWithOnePlace(*grid, unit), [&](int digit) {
+            const CellSet places = cellsWith(*grid, digit) & unitSet(unit);
+            if (!places.hasOneCell()) return;  // an earlier placement of this sweep took it
+            placeDigit(grid, places.first(), digit);
+            placed = true;
+        });
+    }
+    return placed;
+}
+
+}  // namespace
+
+bool placeSingles(Grid* grid, SingleKinds kinds) {
+    const int hiddenUnits = kinds == SingleKinds::fullHouses ? 0 : kinds == SingleKinds::blockSingles ? columnUnit0 : unitCount;
+    bool placedAny = false;
+    for (;;) {
+        const bool placed = placeFullHouses(grid) | placeHiddenSingles(grid, hiddenUnits);
+        if (!placed) return placedAny;
+        placedAny = true;
+    }
+}
+
 bool findNakedSingle(const Grid& grid, Step* step) {
     for (int cell = 0; cell < cellCount; ++cell) {
         if (!hasOneDigit(grid.candidates[cell]) || grid.value[cell] != 0) continue;

@@ -21,6 +21,17 @@ bool findNakedSingle(const Grid& grid, Step* step);
 /// Returns false when there is none.
 bool firstHiddenSingle(const Grid& grid, unsigned digitMask, int* cell, int* digit, int* unit);
 
+/// Which singles placeSingles may place: full houses only, those and hidden singles in
+/// blocks, or every full house and hidden single.
+enum class SingleKinds { fullHouses, blockSingles, allSingles };
+
+/// Places singles of `kinds` until none is left, sweeping over the units rather than
+/// walking one step at a time: a single stays one until it is placed, so the grid this
+/// leaves is the one the step-by-step path reaches before its next other step. Returns
+/// true when it placed anything. A broken grid may offer two singles that exclude each
+/// other: the second is not placed.
+bool placeSingles(Grid* grid, SingleKinds kinds);
+
 // intersections.cpp
 bool findDirectPointing(const Grid& grid, Step* step);
 bool findDirectClaiming(const Grid& grid, Step* step);

@@ -70,7 +70,7 @@ struct Implications {
 /// conclusion before paying for their chains.
 struct Reach {
     CellSet on[9], off[9];
-    bool holds;  // no contradiction
+    bool holds = false;  // no contradiction (initialized so that the static tables need no start-up code)
 };
 
 /// The reach of every candidate of a grid, assumed on and assumed off, under one rule.
