@@ -31,8 +31,8 @@ void placeDigit(Grid* grid, int cell, int digit) {
     --grid->emptyCount;
     for (const int unit : geometry.cellUnits[cell]) --grid->emptyInUnit[unit];
     const auto keep = static_cast<std::uint16_t>(~digitBit(digit));
-    for (const int unit : geometry.cellUnits[cell])
-        for (const int peer : geometry.unitCells[unit]) grid->candidates[peer] &= keep;
+#pragma GCC unroll 20
+    for (const int peer : geometry.peerCells[cell]) grid->candidates[peer] &= keep;
     grid->digitCells[digit - 1] = grid->digitCells[digit - 1] - peersOf(cell);
 }
 

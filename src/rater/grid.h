@@ -91,6 +91,8 @@ struct Geometry {
     int cellPosition[cellCount][3];  // the cell's position in each of those units
     CellSet unitSet[unitCount];
     CellSet peerSet[cellCount];  // the 20 peers, not the cell itself
+    std::uint8_t peerCells[cellCount][20];  // the same peers as a list
+    unsigned cellUnitMask[cellCount];  // the cell's three units as bits of unit numbers
 };
 
 constexpr Geometry makeGeometry() {
@@ -107,8 +109,14 @@ constexpr Geometry makeGeometry() {
         }
     }
     for (int cell = 0; cell < cellCount; ++cell) {
-        for (int k = 0; k < 3; ++k) g.peerSet[cell] |= g.unitSet[g.cellUnits[cell][k]];
+        for (int k = 0; k < 3; ++k) {
+            g.peerSet[cell] |= g.unitSet[g.cellUnits[cell][k]];
+            g.cellUnitMask[cell] |= 1u << g.cellUnits[cell][k];
+        }
         g.peerSet[cell].remove(cell);
+        int peers = 0;
+        for (int other = 0; other < cellCount; ++other)
+            if (g.peerSet[cell].has(other)) g.peerCells[cell][peers++] = static_cast<std::uint8_t>(other);
     }
     return g;
 }

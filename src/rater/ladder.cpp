@@ -2,6 +2,8 @@
 // rater's, which is nearly, but not exactly, the order of the ratings: a finder whose
 // ratings span a range (unique loops, BUG, the chains) sits where its easiest form would,
 // and the first finder that makes progress wins even when a later one would rate lower.
+#include <iterator>
+
 #include "rater/techniques.h"
 
 namespace rater {
@@ -39,17 +41,23 @@ constexpr Finder ladder[] = {
     findNestedChain,              // 9.5 and up
 };
 
+constexpr int singlesRungs = 2;  // full house, hidden single
+
 long workLeft = 0;
 
-}  // namespace
-
-bool findNextStep(const Grid& grid, Step* step) {
-    for (const Finder find : ladder) {
-        if (find(grid, step)) return true;
+bool findFromRung(const Grid& grid, Step* step, int firstRung) {
+    for (int rung = firstRung; rung < static_cast<int>(std::size(ladder)); ++rung) {
+        if (ladder[rung](grid, step)) return true;
         if (workLeft <= 0) return false;
     }
     return false;
 }
+
+}  // namespace
+
+bool findNextStep(const Grid& grid, Step* step) { return findFromRung(grid, step, 0); }
+
+bool findNextStepAfterSingles(const Grid& grid, Step* step) { return findFromRung(grid, step, singlesRungs); }
 
 void resetWorkBudget(long units) { workLeft = units; }
 

@@ -88,6 +88,7 @@ bool placeOpeningSingles(Grid* grid, Rating* rating, int capTenths) {
                                 {SingleKinds::blockSingles, Technique::hiddenSingleBlock, 12},
                                 {SingleKinds::allSingles, Technique::hiddenSingleLine, 15}};
     for (const Stage& stage : stages) {
+        if (grid->emptyCount == 0) break;
         if (!placeSingles(grid, stage.kinds)) continue;
         Step step;
         clearStep(&step, stage.technique, stage.tenths);
@@ -120,7 +121,7 @@ int ratePath(const int* puzzle, Rating* rating, int capTenths, long budget) {
     resetWorkBudget(budget);
     Step step;
     while (grid.emptyCount > 0) {
-        if (!findNextStep(grid, &step) || !agreesWithSolution(step, solution, solutionBits)) {
+        if (!findNextStepAfterSingles(grid, &step) || !agreesWithSolution(step, solution, solutionBits)) {
             rating->bounded = true;
             return rateBounded;
         }

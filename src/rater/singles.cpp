@@ -92,40 +92,50 @@ bool findHiddenSingle(const Grid& grid, Step* step) {
 
 namespace {
 
-bool placeFullHouses(Grid* grid) {
-    bool placed = false;
-    for (int unit = 0; unit < unitCount; ++unit) {
-        int cell, digit;
-        if (grid->emptyInUnit[unit] != 1 || !isFullHouse(*grid, unit, &cell, &digit)) continue;
-        placeDigit(grid, cell, digit);
-        placed = true;
-    }
-    return placed;
+constexpr unsigned allUnits = (1u << unitCount) - 1;
+
+// Places `digit` in `cell` and returns the units where a candidate went: the cell's own
+// three and those of every peer that lost the digit. Only there can a new single appear.
+unsigned placeAndTouch(Grid* grid, int cell, int digit) {
+    unsigned touched = geometry.cellUnitMask[cell];
+    forEachCell(cellsWith(*grid, digit) & peersOf(cell), [&](int peer) { touched |= geometry.cellUnitMask[peer]; });
+    placeDigit(grid, cell, digit);
+    return touched;
 }
 
-bool placeHiddenSingles(Grid* grid, int unitsSearched) {
-    bool placed = false;
-    for (int unit = 0; unit < unitsSearched; ++unit) {
-        forEachDigit(digitsWithOnePlace(*grid, unit), [&](int digit) {
-            const CellSet places = cellsWith(*grid, digit) & unitSet(unit);
-            if (!places.hasOneCell()) return;  // an earlier placement of this sweep took it
-            placeDigit(grid, places.first(), digit);
-            placed = true;
+// One pass over the units of `units`: full houses anywhere, hidden singles in the units of
+// `hiddenUnits`. Returns the units touched by what it placed.
+unsigned placeSinglesOnce(Grid* grid, unsigned units, unsigned hiddenUnits) {
+    unsigned touched = 0;
+    for (unsigned rest = units; rest != 0; rest &= rest - 1) {
+        const int unit = std::countr_zero(rest);
+        int cell, digit;
+        if (grid->emptyInUnit[unit] == 1 && isFullHouse(*grid, unit, &cell, &digit)) {
+            touched |= placeAndTouch(grid, cell, digit);
+            continue;
+        }
+        if (!(hiddenUnits & (1u << unit))) continue;
+        forEachDigit(digitsWithOnePlace(*grid, unit), [&](int single) {
+            const CellSet places = cellsWith(*grid, single) & unitSet(unit);
+            if (places.hasOneCell()) touched |= placeAndTouch(grid, places.first(), single);
+            // else an earlier placement of this pass took its place (a broken grid)
         });
     }
-    return placed;
+    return touched;
 }
 
 }  // namespace
 
 bool placeSingles(Grid* grid, SingleKinds kinds) {
-    const int hiddenUnits = kinds == SingleKinds::fullHouses ? 0 : kinds == SingleKinds::blockSingles ? columnUnit0 : unitCount;
-    bool placedAny = false;
-    for (;;) {
-        const bool placed = placeFullHouses(grid) | placeHiddenSingles(grid, hiddenUnits);
-        if (!placed) return placedAny;
-        placedAny = true;
+    const unsigned hiddenUnits = kinds == SingleKinds::fullHouses     ? 0
+                                 : kinds == SingleKinds::blockSingles ? (1u << columnUnit0) - 1
+                                                                      : allUnits;
+    bool placed = false;
+    for (unsigned units = allUnits; units != 0 && grid->emptyCount > 0;) {
+        units = placeSinglesOnce(grid, units, hiddenUnits);
+        placed |= units != 0;
     }
+    return placed;
 }
 
 bool findNakedSingle(const Grid& grid, Step* step) {

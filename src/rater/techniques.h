@@ -79,6 +79,10 @@ bool findNestedChain(const Grid& grid, Step* step);
 /// workBudgetSpent).
 bool findNextStep(const Grid& grid, Step* step);
 
+/// findNextStep on a grid that has no full house and no hidden single left (as
+/// placeSingles leaves it): the ladder from the rung after them.
+bool findNextStepAfterSingles(const Grid& grid, Step* step);
+
 /// The work budget of one puzzle, counted in chain propagations (the costly unit). The
 /// chain finders spend it; once spent they find nothing and the path ends bounded.
 void resetWorkBudget(long units);
