@@ -6,9 +6,20 @@
 #include "rater/rater.h"
 #include "solver/solver.h"
 
+// Put together by hand: formatting through printf was a twentieth of rating an easy puzzle.
 void writeRatingLine(const rater::Rating& rating) {
-    std::printf("%d.%d%s|%s|%s", rating.tenths / 10, rating.tenths % 10, rating.bounded ? "+" : "",
-                rater::levelName(rating.tenths), rating.technique);
+    char number[8];  // "10.5+": the rating is below 100.0
+    int length = 0;
+    if (rating.tenths >= 100) number[length++] = static_cast<char>('0' + rating.tenths / 100 % 10);
+    number[length++] = static_cast<char>('0' + rating.tenths / 10 % 10);
+    number[length++] = '.';
+    number[length++] = static_cast<char>('0' + rating.tenths % 10);
+    if (rating.bounded) number[length++] = '+';
+    number[length++] = '|';
+    std::fwrite(number, 1, static_cast<size_t>(length), stdout);
+    std::fputs(rater::levelName(rating.tenths), stdout);
+    std::fputc('|', stdout);
+    std::fputs(rating.technique, stdout);
 }
 
 namespace {
