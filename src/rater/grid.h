@@ -32,15 +32,24 @@ constexpr int digitCount(unsigned mask) { return std::popcount(mask); }
 // either: in the scans the answer is hard to predict.
 constexpr bool hasOneBit(std::uint64_t bits) { return (bits != 0) & ((bits & (bits - 1)) == 0); }
 constexpr bool hasOneDigit(unsigned mask) { return hasOneBit(mask); }
-/// True when `mask` holds at most `n` bits.
+/// True when `mask` holds at most `n` bits. With the popcnt instruction a count is one
+/// instruction; without it, clearing n low bits is cheaper than the library's count.
 constexpr bool hasAtMostBits(unsigned mask, int n) {
+#ifdef __POPCNT__
+    return std::popcount(mask) <= n;
+#else
     for (int k = 0; k < n; ++k) mask &= mask - 1;
     return mask == 0;
+#endif
 }
 /// True when `mask` holds exactly `n` bits (n >= 1).
 constexpr bool hasBitCount(unsigned mask, int n) {
+#ifdef __POPCNT__
+    return std::popcount(mask) == n;
+#else
     for (int k = 1; k < n; ++k) mask &= mask - 1;
     return hasOneBit(mask);
+#endif
 }
 
 /// 81 bits, one per cell: cells 0..63 in `low`, 64..80 in `high`.

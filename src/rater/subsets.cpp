@@ -54,15 +54,24 @@ bool forEachCoveringSet(unsigned pool, const unsigned* coverOf, int n, Visit vis
 }
 
 // The digits with one to `n` places in `unit` (n <= maxSetSize), as a digit mask: one pass
-// over the unit's cells counts the places of all digits at once, up to maxSetSize + 1.
-unsigned digitsWithFewPlaces(const Grid& grid, int unit, int n) {
-    unsigned moreThan[maxSetSize + 1] = {};  // moreThan[k]: the digits with more than k places
+// over the unit's cells counts the places of all digits at once, up to n + 1.
+template <int n>
+unsigned digitsWithFewPlaces(const Grid& grid, int unit) {
+    unsigned moreThan[n + 1] = {};  // moreThan[k]: the digits with more than k places
     for (int p = 0; p < 9; ++p) {
         const unsigned candidates = grid.candidates[cellsOf(unit)[p]];
-        for (int k = maxSetSize; k > 0; --k) moreThan[k] |= moreThan[k - 1] & candidates;
+        for (int k = n; k > 0; --k) moreThan[k] |= moreThan[k - 1] & candidates;
         moreThan[0] |= candidates;
     }
     return moreThan[0] & ~moreThan[n];
+}
+
+unsigned digitsWithFewPlaces(const Grid& grid, int unit, int n) {
+    switch (n) {
+        case 2: return digitsWithFewPlaces<2>(grid, unit);
+        case 3: return digitsWithFewPlaces<3>(grid, unit);
+        default: return digitsWithFewPlaces<4>(grid, unit);
+    }
 }
 
 // The digits that the cells at `positions` (bits 0..8) of `unit` may take.
