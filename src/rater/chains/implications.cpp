@@ -10,6 +10,10 @@ namespace {
 // is visited in the first of these units that holds it).
 constexpr int unitKindOrder[3] = {0, 2, 1};
 
+// The work spent by propagations so far, nested ones included: a propagation's share is
+// the difference across it.
+long propagationWork = 0;
+
 constexpr bool isSingleDigit(unsigned mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
 constexpr bool hasTwoDigits(unsigned mask) { return mask != 0 && isSingleDigit(mask & (mask - 1)); }
 constexpr bool isSingleCell(CellSet set) {
@@ -299,6 +303,7 @@ bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRu
         else
             deriveDynamicOn(grid, p, rule != LinkRule::sameDigit, out);
     }
+    propagationWork += out->count;
     spendWork(out->count);
     return out->contradiction < 0;
 }
@@ -313,21 +318,78 @@ void keepReach(const Implications& from, Reach* reach) {
     reach->holds = from.contradiction < 0;
 }
 
+// The words a record of `from` takes (see ReachTable).
+int recordSize(const Implications& from) { return 2 + 2 * from.count + from.causeTop; }
+
+// Appends `from` to the table's records as the propagation of `assumption`, when it fits.
+void keepRecord(const Implications& from, Potential assumption, long work, ReachTable* table) {
+    std::int32_t* start = &table->recordStart[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)];
+    *start = -1;
+    if (table->recordTop + recordSize(from) > ReachTable::recordSpace) return;
+    *start = table->recordTop;
+    table->recordWork[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)] = static_cast<std::int32_t>(work);
+    std::uint16_t* word = &table->records[table->recordTop];
+    *word++ = static_cast<std::uint16_t>(from.contradiction + 1);
+    *word++ = static_cast<std::uint16_t>(from.count);
+    for (int k = 0; k < from.count; ++k) {
+        const Potential p = from.order[k];
+        const int causeCount = from.causeCount[p];
+        *word++ = p;
+        *word++ = static_cast<std::uint16_t>(causeCount);
+        for (int c = 0; c < causeCount; ++c) *word++ = from.causes[from.causeStart[p] + c];
+    }
+    table->recordTop = static_cast<int>(word - table->records);
+}
+
+// Propagates `assumption` into `scratch` and keeps its reach and its record.
+void fillReach(const Grid& grid, Potential assumption, LinkRule rule, Implications* scratch, Reach* reach,
+               ReachTable* table) {
+    const long workBefore = propagationWork;
+    propagate(grid, &assumption, 1, rule, scratch);
+    keepReach(*scratch, reach);
+    keepRecord(*scratch, assumption, propagationWork - workBefore, table);
+}
+
 }  // namespace
 
 bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications* scratch, ReachTable* table) {
+    table->recordTop = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
-            const Potential on = potentialOf(cell, digit, true), off = potentialOf(cell, digit, false);
-            propagate(grid, &on, 1, rule, scratch);
-            keepReach(*scratch, &table->on[cell][digit - 1]);
-            if (!withOff) return;
-            propagate(grid, &off, 1, rule, scratch);
-            keepReach(*scratch, &table->off[cell][digit - 1]);
+            fillReach(grid, potentialOf(cell, digit, true), rule, scratch, &table->on[cell][digit - 1], table);
+            if (withOff) fillReach(grid, potentialOf(cell, digit, false), rule, scratch, &table->off[cell][digit - 1], table);
+            else table->recordStart[cell][digit - 1][0] = -1;
         });
         if (workBudgetSpent()) return false;
     }
     return true;
+}
+
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out) {
+    const int cell = cellOf(assumption), digit = digitOf(assumption), on = isOn(assumption);
+    const std::int32_t start = table.recordStart[cell][digit - 1][on];
+    if (start < 0) return propagate(grid, &assumption, 1, rule, out);
+    const Reach& reach = (on ? table.on : table.off)[cell][digit - 1];
+    for (int d = 0; d < 9; ++d) {
+        out->on[d] = reach.on[d];
+        out->off[d] = reach.off[d];
+    }
+    const std::uint16_t* word = &table.records[start];
+    out->contradiction = static_cast<int>(*word++) - 1;
+    out->count = *word++;
+    out->causeTop = 0;
+    for (int k = 0; k < out->count; ++k) {
+        const Potential p = *word++;
+        const int causeCount = *word++;
+        out->order[k] = p;
+        out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
+        out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
+        for (int c = 0; c < causeCount; ++c) out->causes[out->causeTop++] = *word++;
+    }
+    const long work = table.recordWork[cell][digit - 1][on];
+    propagationWork += work;
+    spendWork(work);
+    return out->contradiction < 0;
 }
 
 bool shareAny(const Reach* const* reaches, int count) {

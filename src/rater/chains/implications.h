@@ -51,7 +51,7 @@ enum class LinkRule : std::uint8_t {
 /// The potentials that follow from a set of assumptions, with the causes of each.
 struct Implications {
     CellSet on[9], off[9];  // per digit, the cells derived on / off
-    CellSet applied[9];     // per digit, the cells whose off has been followed (dynamic links)
+    CellSet applied[9];     // per digit, the cells whose off has been followed (propagate's own state)
     int contradiction;      // the first candidate found both on and off (as potential >> 1), or -1
     int count;              // potentials derived (assumptions included)
     Potential order[potentialCount];                // in the order derived; the queue of the search
@@ -73,15 +73,29 @@ struct Reach {
     bool holds;  // no contradiction
 };
 
-/// The reach of every candidate of a grid, assumed on and assumed off, under one rule.
+/// The reach of every candidate of a grid, assumed on and assumed off, under one rule, and
+/// as many of those propagations in full (order and causes) as the record space holds, so
+/// that the finders which follow a branch again restore it instead (see recall).
 struct ReachTable {
     Reach on[cellCount][9];
     Reach off[cellCount][9];
+    // A record: contradiction + 1, count, then per potential derived in order: the
+    // potential, its cause count, its causes. recordStart is -1 for one not kept.
+    static constexpr int recordSpace = 1 << 21;
+    std::int32_t recordStart[cellCount][9][2];  // [cell][digit - 1][on]
+    std::int32_t recordWork[cellCount][9][2];   // the work its propagation spent
+    int recordTop;
+    std::uint16_t records[recordSpace];
 };
 
 /// Fills `table` for every candidate of `grid` under `rule` (the off side too when `withOff`),
 /// using `scratch`. Spends work as propagate does. Returns false when the budget ran out.
 bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications* scratch, ReachTable* table);
+
+/// propagate(grid, &assumption, 1, rule, out) where `table` was filled for `grid` and `rule`:
+/// the same result and the same work spent, restored from the table when it kept the
+/// propagation. Returns false when a contradiction was found.
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out);
 
 /// True when the `count` reaches share a potential.
 bool shareAny(const Reach* const* reaches, int count);
