@@ -14,11 +14,16 @@ constexpr int unitKindOrder[3] = {0, 2, 1};
 // the difference across it.
 long propagationWork = 0;
 
-constexpr bool isSingleDigit(unsigned mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
-constexpr bool hasTwoDigits(unsigned mask) { return mask != 0 && isSingleDigit(mask & (mask - 1)); }
-constexpr bool isSingleCell(CellSet set) {
-    return set.low != 0 ? (set.low & (set.low - 1)) == 0 && set.high == 0
-                        : set.high != 0 && (set.high & (set.high - 1)) == 0;
+constexpr bool hasTwoDigits(unsigned mask) { return hasOneDigit(mask & (mask - 1)); }
+
+// Records `p` (of `cell` and `digit`) with its causes and queues it. None: the caller has
+// checked that `p` is not known and that there is no contradiction yet.
+inline void record(Implications* out, Potential p, int cell, int digit, const Potential* causes, int causeCount) {
+    (isOn(p) ? out->on : out->off)[digit - 1].add(cell);
+    out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
+    out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
+    for (int k = 0; k < causeCount; ++k) out->causes[out->causeTop++] = causes[k];
+    out->order[out->count++] = p;
 }
 
 // Records `p` with its causes and queues it, unless it is known already. A potential whose
@@ -26,40 +31,61 @@ constexpr bool isSingleCell(CellSet set) {
 void derive(Implications* out, Potential p, const Potential* causes, int causeCount) {
     if (out->has(p) || out->contradiction >= 0) return;
     if (out->has(opposite(p))) out->contradiction = p >> 1;
-    (isOn(p) ? out->on : out->off)[digitOf(p) - 1].add(cellOf(p));
-    out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
-    out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
-    for (int k = 0; k < causeCount; ++k) out->causes[out->causeTop++] = causes[k];
-    out->order[out->count++] = p;
+    record(out, p, cellOf(p), digitOf(p), causes, causeCount);
+}
+
+// derive for on(cell, digit).
+inline void deriveOn(Implications* out, int cell, int digit, const Potential* causes, int causeCount) {
+    if (out->on[digit - 1].has(cell) || out->contradiction >= 0) return;
+    const Potential p = potentialOf(cell, digit, true);
+    if (out->off[digit - 1].has(cell)) out->contradiction = p >> 1;
+    record(out, p, cell, digit, causes, causeCount);
+}
+
+// derive for off(cell, digit) of every cell of `cells` in turn, each caused by `cause`.
+// None: no cell of `cells` is off already.
+void deriveOffs(Implications* out, CellSet cells, int digit, Potential cause) {
+    const CellSet clash = cells & out->on[digit - 1];
+    forEachCell(cells, [&](int cell) {
+        if (out->contradiction >= 0) return;
+        const Potential p = potentialOf(cell, digit, false);
+        if (clash.has(cell)) out->contradiction = p >> 1;
+        record(out, p, cell, digit, &cause, 1);
+    });
 }
 
 // on(cell, digit): the cell's other candidates are off, then the digit in its peers: those
 // of its block, of its row outside the block, of its column outside the block.
 void deriveFromOn(const Grid& grid, Potential p, LinkRule rule, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
-    if (rule != LinkRule::sameDigit)
-        forEachDigit(grid.candidates[cell] & ~digitBit(digit),
-                     [&](int other) { derive(out, potentialOf(cell, other, false), &p, 1); });
+    if (rule != LinkRule::sameDigit) {
+        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) {
+            if (out->off[other - 1].has(cell) || out->contradiction >= 0) return;
+            const Potential q = potentialOf(cell, other, false);
+            if (out->on[other - 1].has(cell)) out->contradiction = q >> 1;
+            record(out, q, cell, other, &p, 1);
+        });
+    }
     const CellSet holders = cellsWith(grid, digit) - out->off[digit - 1];
     const CellSet block = unitSet(blockUnitOf(cell));
     CellSet inBlock = holders & block;
     inBlock.remove(cell);
-    const auto turnOff = [&](int peer) { derive(out, potentialOf(peer, digit, false), &p, 1); };
-    forEachCell(inBlock, turnOff);
-    forEachCell((holders & unitSet(rowUnitOf(cell))) - block, turnOff);
-    forEachCell((holders & unitSet(columnUnitOf(cell))) - block, turnOff);
+    deriveOffs(out, inBlock, digit, p);
+    deriveOffs(out, (holders & unitSet(rowUnitOf(cell))) - block, digit, p);
+    deriveOffs(out, (holders & unitSet(columnUnitOf(cell))) - block, digit, p);
 }
 
 // off(cell, digit) under static links: the other candidate of a bivalue cell, the other
 // place of a unit with two places for the digit.
 void deriveStaticOn(const Grid& grid, Potential p, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
-    if (hasTwoDigits(grid.candidates[cell]))
-        derive(out, potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true), &p, 1);
+    const unsigned candidates = grid.candidates[cell];
+    if (hasTwoDigits(candidates)) deriveOn(out, cell, lowestDigit(candidates & ~digitBit(digit)), &p, 1);
+    const CellSet holders = cellsWith(grid, digit);
     for (const int kind : unitKindOrder) {
-        CellSet other = cellsWith(grid, digit) & unitSet(geometry.cellUnits[cell][kind]);
+        CellSet other = holders & unitSet(geometry.cellUnits[cell][kind]);
         other.remove(cell);
-        if (isSingleCell(other)) derive(out, potentialOf(other.first(), digit, true), &p, 1);
+        if (other.hasOneCell()) deriveOn(out, other.first(), digit, &p, 1);
     }
 }
 
@@ -69,23 +95,24 @@ void deriveDynamicOn(const Grid& grid, Potential p, bool cellLinks, Implications
     const int cell = cellOf(p), digit = digitOf(p);
     Potential causes[8];
     if (cellLinks) {
-        unsigned left = 0;
-        int causeCount = 0;
-        forEachDigit(grid.candidates[cell], [&](int d) {
-            if (out->applied[d - 1].has(cell))
-                causes[causeCount++] = potentialOf(cell, d, false);
-            else
-                left |= digitBit(d);
-        });
-        if (isSingleDigit(left)) derive(out, potentialOf(cell, lowestDigit(left), true), causes, causeCount);
+        const unsigned candidates = grid.candidates[cell], applied = out->appliedDigits[cell];
+        const unsigned left = candidates & ~applied;
+        if (hasOneDigit(left) && !out->on[lowestDigit(left) - 1].has(cell)) {
+            int causeCount = 0;
+            forEachDigit(candidates & applied, [&](int d) { causes[causeCount++] = potentialOf(cell, d, false); });
+            deriveOn(out, cell, lowestDigit(left), causes, causeCount);
+        }
     }
+    const CellSet holders = cellsWith(grid, digit), applied = out->applied[digit - 1];
     for (const int kind : unitKindOrder) {
-        const CellSet places = cellsWith(grid, digit) & unitSet(geometry.cellUnits[cell][kind]);
-        const CellSet left = places - out->applied[digit - 1];
-        if (!isSingleCell(left)) continue;
+        const CellSet places = holders & unitSet(geometry.cellUnits[cell][kind]);
+        const CellSet left = places - applied;
+        if (!left.hasOneCell()) continue;
+        const int target = left.first();
+        if (out->on[digit - 1].has(target)) continue;
         int causeCount = 0;
         forEachCell(places - left, [&](int q) { causes[causeCount++] = potentialOf(q, digit, false); });
-        derive(out, potentialOf(left.first(), digit, true), causes, causeCount);
+        deriveOn(out, target, digit, causes, causeCount);
     }
 }
 
@@ -282,6 +309,7 @@ bool deriveBeyondLinks(const Grid& grid, LinkRule rule, Implications* out) {
 
 bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
     for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = out->applied[d] = CellSet{};
+    for (std::uint16_t& digits : out->appliedDigits) digits = 0;
     out->contradiction = -1;
     out->count = 0;
     out->causeTop = 0;
@@ -298,6 +326,7 @@ bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRu
             continue;
         }
         out->applied[digitOf(p) - 1].add(cellOf(p));
+        out->appliedDigits[cellOf(p)] |= static_cast<std::uint16_t>(digitBit(digitOf(p)));
         if (rule == LinkRule::statics)
             deriveStaticOn(grid, p, out);
         else

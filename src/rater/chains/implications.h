@@ -52,6 +52,7 @@ enum class LinkRule : std::uint8_t {
 struct Implications {
     CellSet on[9], off[9];  // per digit, the cells derived on / off
     CellSet applied[9];     // per digit, the cells whose off has been followed (propagate's own state)
+    std::uint16_t appliedDigits[cellCount];  // the same per cell, as digit masks
     int contradiction;      // the first candidate found both on and off (as potential >> 1), or -1
     int count;              // potentials derived (assumptions included)
     Potential order[potentialCount];                // in the order derived; the queue of the search
