@@ -24,6 +24,7 @@ inline void record(Implications* out, Potential p, int cell, int digit, const Po
     out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
     for (int k = 0; k < causeCount; ++k) out->causes[out->causeTop++] = causes[k];
     out->order[out->count++] = p;
+    out->pending[isOn(p)][out->pendingCount[isOn(p)]++] = p;
 }
 
 // Records `p` with its causes and queues it, unless it is known already. A potential whose
@@ -122,14 +123,12 @@ struct FollowQueue {
     int onHead = 0, offHead = 0;
 
     bool next(const Implications& from, Potential* p) {
-        while (onHead < from.count && !isOn(from.order[onHead])) ++onHead;
-        if (onHead < from.count) {
-            *p = from.order[onHead++];
+        if (onHead < from.pendingCount[1]) {
+            *p = from.pending[1][onHead++];
             return true;
         }
-        while (offHead < from.count && isOn(from.order[offHead])) ++offHead;
-        if (offHead >= from.count) return false;
-        *p = from.order[offHead++];
+        if (offHead >= from.pendingCount[0]) return false;
+        *p = from.pending[0][offHead++];
         return true;
     }
 };
@@ -313,6 +312,7 @@ bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRu
     out->contradiction = -1;
     out->count = 0;
     out->causeTop = 0;
+    out->pendingCount[0] = out->pendingCount[1] = 0;
     for (int k = 0; k < count; ++k) derive(out, assumptions[k], nullptr, 0);
     FollowQueue queue;
     Potential p;
