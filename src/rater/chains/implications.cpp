@@ -1,6 +1,8 @@
 // Propagation of assumptions over the candidate grid (see implications.h).
 #include "rater/chains/implications.h"
 
+#include <cstring>
+
 #include "rater/techniques.h"
 
 namespace rater {
@@ -14,7 +16,6 @@ constexpr int unitKindOrder[3] = {0, 2, 1};
 // the difference across it.
 long propagationWork = 0;
 
-constexpr bool hasTwoDigits(unsigned mask) { return hasOneDigit(mask & (mask - 1)); }
 
 // Records `p` (of `cell` and `digit`) with its causes and queues it. None: the caller has
 // checked that `p` is not known and that there is no contradiction yet.
@@ -76,17 +77,47 @@ void deriveFromOn(const Grid& grid, Potential p, LinkRule rule, Implications* ou
     deriveOffs(out, (holders & unitSet(columnUnitOf(cell))) - block, digit, p);
 }
 
+// What the links read of a grid again and again, counted once: the places of each digit in
+// each unit and the candidates of each cell. Kept for the last grid propagated on (the
+// finders propagate from every candidate of one grid in turn).
+struct GridCounts {
+    bool valid = false;
+    std::uint16_t candidates[cellCount];
+    std::uint8_t places[9][unitCount];
+    std::uint8_t digits[cellCount];
+};
+
+GridCounts lastCounts;
+
+const GridCounts& countsOf(const Grid& grid) {
+    if (lastCounts.valid && std::memcmp(lastCounts.candidates, grid.candidates, sizeof grid.candidates) == 0)
+        return lastCounts;
+    std::memcpy(lastCounts.candidates, grid.candidates, sizeof grid.candidates);
+    for (int d = 0; d < 9; ++d)
+        for (int unit = 0; unit < unitCount; ++unit)
+            lastCounts.places[d][unit] = static_cast<std::uint8_t>((grid.digitCells[d] & unitSet(unit)).count());
+    for (int cell = 0; cell < cellCount; ++cell)
+        lastCounts.digits[cell] = static_cast<std::uint8_t>(digitCount(grid.candidates[cell]));
+    lastCounts.valid = true;
+    return lastCounts;
+}
+
+// Every off propagation derives is a candidate of the grid (it comes from the grid's
+// candidates, or the reduced grid's for nested chains), so a cell or unit with n candidates
+// or places is left with one once n - 1 of them have been followed off: the links below
+// count down instead of looking at the cells.
+
 // off(cell, digit) under static links: the other candidate of a bivalue cell, the other
 // place of a unit with two places for the digit.
-void deriveStaticOn(const Grid& grid, Potential p, Implications* out) {
+void deriveStaticOn(const Grid& grid, const GridCounts& counts, Potential p, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
-    const unsigned candidates = grid.candidates[cell];
-    if (hasTwoDigits(candidates)) deriveOn(out, cell, lowestDigit(candidates & ~digitBit(digit)), &p, 1);
-    const CellSet holders = cellsWith(grid, digit);
+    if (counts.digits[cell] == 2) deriveOn(out, cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), &p, 1);
     for (const int kind : unitKindOrder) {
-        CellSet other = holders & unitSet(geometry.cellUnits[cell][kind]);
+        const int unit = geometry.cellUnits[cell][kind];
+        if (counts.places[digit - 1][unit] != 2) continue;
+        CellSet other = cellsWith(grid, digit) & unitSet(unit);
         other.remove(cell);
-        if (other.hasOneCell()) deriveOn(out, other.first(), digit, &p, 1);
+        deriveOn(out, other.first(), digit, &p, 1);
     }
 }
 
@@ -95,20 +126,22 @@ void deriveStaticOn(const Grid& grid, Potential p, Implications* out) {
 void deriveDynamicOn(const Grid& grid, Potential p, bool cellLinks, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
     Potential causes[8];
-    if (cellLinks) {
-        const unsigned candidates = grid.candidates[cell], applied = out->appliedDigits[cell];
-        const unsigned left = candidates & ~applied;
-        if (hasOneDigit(left) && !out->on[lowestDigit(left) - 1].has(cell)) {
-            int causeCount = 0;
-            forEachDigit(candidates & applied, [&](int d) { causes[causeCount++] = potentialOf(cell, d, false); });
-            deriveOn(out, cell, lowestDigit(left), causes, causeCount);
-        }
+    if (cellLinks && --out->digitsLeft[cell] == 1) {
+        unsigned left = 0;
+        int causeCount = 0;
+        forEachDigit(grid.candidates[cell], [&](int d) {
+            if (out->applied[d - 1].has(cell))
+                causes[causeCount++] = potentialOf(cell, d, false);
+            else
+                left |= digitBit(d);
+        });
+        deriveOn(out, cell, lowestDigit(left), causes, causeCount);
     }
-    const CellSet holders = cellsWith(grid, digit), applied = out->applied[digit - 1];
     for (const int kind : unitKindOrder) {
-        const CellSet places = holders & unitSet(geometry.cellUnits[cell][kind]);
-        const CellSet left = places - applied;
-        if (!left.hasOneCell()) continue;
+        const int unit = geometry.cellUnits[cell][kind];
+        if (--out->placesLeft[digit - 1][unit] != 1) continue;
+        const CellSet places = cellsWith(grid, digit) & unitSet(unit);
+        const CellSet left = places - out->applied[digit - 1];
         const int target = left.first();
         if (out->on[digit - 1].has(target)) continue;
         int causeCount = 0;
@@ -308,7 +341,11 @@ bool deriveBeyondLinks(const Grid& grid, LinkRule rule, Implications* out) {
 
 bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
     for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = out->applied[d] = CellSet{};
-    for (std::uint16_t& digits : out->appliedDigits) digits = 0;
+    const GridCounts& counts = countsOf(grid);
+    if (rule != LinkRule::statics) {
+        std::memcpy(out->placesLeft, counts.places, sizeof counts.places);
+        std::memcpy(out->digitsLeft, counts.digits, sizeof counts.digits);
+    }
     out->contradiction = -1;
     out->count = 0;
     out->causeTop = 0;
@@ -326,9 +363,8 @@ bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRu
             continue;
         }
         out->applied[digitOf(p) - 1].add(cellOf(p));
-        out->appliedDigits[cellOf(p)] |= static_cast<std::uint16_t>(digitBit(digitOf(p)));
         if (rule == LinkRule::statics)
-            deriveStaticOn(grid, p, out);
+            deriveStaticOn(grid, counts, p, out);
         else
             deriveDynamicOn(grid, p, rule != LinkRule::sameDigit, out);
     }

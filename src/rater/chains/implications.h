@@ -52,7 +52,8 @@ enum class LinkRule : std::uint8_t {
 struct Implications {
     CellSet on[9], off[9];  // per digit, the cells derived on / off
     CellSet applied[9];     // per digit, the cells whose off has been followed (propagate's own state)
-    std::uint16_t appliedDigits[cellCount];  // the same per cell, as digit masks
+    std::uint8_t digitsLeft[cellCount];        // per cell, candidates not yet followed off
+    std::uint8_t placesLeft[9][unitCount];     // per digit and unit, places not yet followed off
     Potential pending[2][9 * cellCount];     // the offs [0] and ons [1] derived, in order: what to follow
     int pendingCount[2];
     int contradiction;      // the first candidate found both on and off (as potential >> 1), or -1
