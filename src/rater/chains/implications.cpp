@@ -56,6 +56,29 @@ void deriveOffs(Implications* out, CellSet cells, int digit, Potential cause) {
     });
 }
 
+// Records and queues the offs of `digit` in each of the `count` sets of cells in turn, each
+// caused by `cause`: deriveOffs for the usual case, where none is known and none is on.
+void recordOffs(Implications* out, const CellSet* sets, int count, int digit, Potential cause) {
+    // Kept in locals: the cause counts are bytes, whose stores the compiler assumes may
+    // change any field of *out.
+    int derived = out->count, causeTop = out->causeTop, pending = out->pendingCount[0];
+    const Potential first = potentialOf(0, digit, false);
+    for (int k = 0; k < count; ++k) {
+        out->off[digit - 1] |= sets[k];
+        forEachCell(sets[k], [&](int cell) {
+            const Potential p = static_cast<Potential>(first + 2 * cell);
+            out->causeStart[p] = static_cast<std::uint16_t>(causeTop);
+            out->causeCount[p] = 1;
+            out->causes[causeTop++] = cause;
+            out->order[derived++] = p;
+            out->pending[0][pending++] = p;
+        });
+    }
+    out->count = derived;
+    out->causeTop = causeTop;
+    out->pendingCount[0] = pending;
+}
+
 // on(cell, digit): the cell's other candidates are off, then the digit in its peers: those
 // of its block, of its row outside the block, of its column outside the block.
 void deriveFromOn(const Grid& grid, Potential p, LinkRule rule, Implications* out) {
@@ -70,11 +93,14 @@ void deriveFromOn(const Grid& grid, Potential p, LinkRule rule, Implications* ou
     }
     const CellSet holders = cellsWith(grid, digit) - out->off[digit - 1];
     const CellSet block = unitSet(blockUnitOf(cell));
-    CellSet inBlock = holders & block;
-    inBlock.remove(cell);
-    deriveOffs(out, inBlock, digit, p);
-    deriveOffs(out, (holders & unitSet(rowUnitOf(cell))) - block, digit, p);
-    deriveOffs(out, (holders & unitSet(columnUnitOf(cell))) - block, digit, p);
+    CellSet peers[3] = {holders & block, (holders & unitSet(rowUnitOf(cell))) - block,
+                        (holders & unitSet(columnUnitOf(cell))) - block};
+    peers[0].remove(cell);
+    if (out->contradiction < 0 && ((peers[0] | peers[1] | peers[2]) & out->on[digit - 1]).empty()) {
+        recordOffs(out, peers, 3, digit, p);
+        return;
+    }
+    for (const CellSet& cells : peers) deriveOffs(out, cells, digit, p);
 }
 
 // What the links read of a grid again and again, counted once: the places of each digit in
