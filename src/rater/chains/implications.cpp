@@ -2,6 +2,7 @@
 #include "rater/chains/implications.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "rater/techniques.h"
 
@@ -441,9 +442,137 @@ void fillReach(const Grid& grid, Potential assumption, LinkRule rule, Implicatio
     keepRecord(*scratch, assumption, propagationWork - workBefore, table);
 }
 
+// Static reach by closure. Static links do not depend on what has been derived, so they
+// form one graph per grid, and what an assumption reaches is everything the graph reaches
+// from it: propagate derives exactly that set (count included) unless it meets a
+// contradiction on the way. The closures of every potential come from one pass over the
+// strongly connected components (Tarjan's order finishes a component after every component
+// it reaches); a closure holding a candidate both on and off is propagated instead, for its
+// truncated set. Nodes are potentials; a closure is kept as a Reach (per digit, the cells on
+// and off).
+struct StaticClosures {
+    std::int16_t index[potentialCount], lowLink[potentialCount], component[potentialCount];
+    bool onStack[potentialCount];
+    Potential stack[potentialCount];
+    int stackTop, nextIndex, componentCount;
+    Reach closure[potentialCount];  // per component
+};
+
+StaticClosures closures;
+
+// Calls visit(q) for each potential that `p` leads to by a static link on `grid`.
+template <typename Visit>
+void forEachStaticLink(const Grid& grid, const GridCounts& counts, Potential p, Visit visit) {
+    const int cell = cellOf(p), digit = digitOf(p);
+    if (isOn(p)) {
+        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) { visit(potentialOf(cell, other, false)); });
+        forEachCell(cellsWith(grid, digit) & peersOf(cell), [&](int peer) { visit(potentialOf(peer, digit, false)); });
+        return;
+    }
+    if (counts.digits[cell] == 2) visit(potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true));
+    for (const int kind : unitKindOrder) {
+        const int unit = geometry.cellUnits[cell][kind];
+        if (counts.places[digit - 1][unit] != 2) continue;
+        CellSet other = cellsWith(grid, digit) & unitSet(unit);
+        other.remove(cell);
+        visit(potentialOf(other.first(), digit, true));
+    }
+}
+
+void addToReach(Reach* reach, const Reach& more) {
+    for (int d = 0; d < 9; ++d) {
+        reach->on[d] |= more.on[d];
+        reach->off[d] |= more.off[d];
+    }
+}
+
+// Tarjan's search from `p`; closes each component as it finishes.
+void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
+    StaticClosures& c = closures;
+    c.index[p] = c.lowLink[p] = static_cast<std::int16_t>(c.nextIndex++);
+    c.stack[c.stackTop++] = p;
+    c.onStack[p] = true;
+    forEachStaticLink(grid, counts, p, [&](Potential q) {
+        if (c.index[q] < 0) {
+            connectStatic(grid, counts, q);
+            if (c.lowLink[q] < c.lowLink[p]) c.lowLink[p] = c.lowLink[q];
+        } else if (c.onStack[q] && c.index[q] < c.lowLink[p]) {
+            c.lowLink[p] = c.index[q];
+        }
+    });
+    if (c.lowLink[p] != c.index[p]) return;
+    const int id = c.componentCount++;
+    Reach& reach = c.closure[id];
+    reach = Reach{};
+    const int top = c.stackTop;
+    int bottom = top;
+    do {
+        const Potential member = c.stack[--bottom];
+        c.onStack[member] = false;
+        c.component[member] = static_cast<std::int16_t>(id);
+        (isOn(member) ? reach.on : reach.off)[digitOf(member) - 1].add(cellOf(member));
+    } while (c.stack[bottom] != p);
+    for (int k = bottom; k < top; ++k)
+        forEachStaticLink(grid, counts, c.stack[k], [&](Potential q) {
+            if (c.component[q] != id) addToReach(&reach, c.closure[c.component[q]]);
+        });
+    c.stackTop = bottom;
+}
+
+void findStaticClosures(const Grid& grid) {
+    const GridCounts& counts = countsOf(grid);
+    StaticClosures& c = closures;
+    for (std::int16_t& index : c.index) index = -1;
+    c.stackTop = c.nextIndex = c.componentCount = 0;
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            for (const bool on : {true, false}) {
+                const Potential p = potentialOf(cell, digit, on);
+                if (c.index[p] < 0) connectStatic(grid, counts, p);
+            }
+        });
+}
+
+// The reach of `assumption` under static links, from its closure when that holds no
+// contradiction (else propagated into `scratch`), with the work propagate spends.
+void fillStaticReach(const Grid& grid, Potential assumption, Implications* scratch, Reach* reach) {
+    const Reach& closure = closures.closure[closures.component[assumption]];
+    int count = 0;
+    bool clash = false;
+    for (int d = 0; d < 9; ++d) {
+        clash = clash || !(closure.on[d] & closure.off[d]).empty();
+        count += closure.on[d].count() + closure.off[d].count();
+    }
+    if (clash) {
+        propagate(grid, &assumption, 1, LinkRule::statics, scratch);
+        keepReach(*scratch, reach);
+        return;
+    }
+    *reach = closure;
+    reach->holds = true;
+    propagationWork += count;
+    spendWork(count);
+}
+
+// fillReachTable for static links: the same reaches and work, no records.
+bool fillStaticReachTable(const Grid& grid, bool withOff, Implications* scratch, ReachTable* table) {
+    findStaticClosures(grid);
+    table->recordTop = 0;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            table->recordStart[cell][digit - 1][0] = table->recordStart[cell][digit - 1][1] = -1;
+            fillStaticReach(grid, potentialOf(cell, digit, true), scratch, &table->on[cell][digit - 1]);
+            if (withOff) fillStaticReach(grid, potentialOf(cell, digit, false), scratch, &table->off[cell][digit - 1]);
+        });
+        if (workBudgetSpent()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications* scratch, ReachTable* table) {
+    if (rule == LinkRule::statics) return fillStaticReachTable(grid, withOff, scratch, table);
     table->recordTop = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
