@@ -193,6 +193,39 @@ struct FollowQueue {
     }
 };
 
+// A record of a propagation (see ReachTable): contradiction + 1, count, then per potential
+// derived in order: the potential, its cause count, its causes. The words one takes:
+int recordSize(const Implications& from) { return 2 + 2 * from.count + from.causeTop; }
+
+// Writes the record of `from` at `word`. Returns the end of the record.
+std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
+    *word++ = static_cast<std::uint16_t>(from.contradiction + 1);
+    *word++ = static_cast<std::uint16_t>(from.count);
+    for (int k = 0; k < from.count; ++k) {
+        const Potential p = from.order[k];
+        const int causeCount = from.causeCount[p];
+        *word++ = p;
+        *word++ = static_cast<std::uint16_t>(causeCount);
+        for (int c = 0; c < causeCount; ++c) *word++ = from.causes[from.causeStart[p] + c];
+    }
+    return word;
+}
+
+// Restores from the record at `word` all of `out` but its on and off sets.
+void readRecord(const std::uint16_t* word, Implications* out) {
+    out->contradiction = static_cast<int>(*word++) - 1;
+    out->count = *word++;
+    out->causeTop = 0;
+    for (int k = 0; k < out->count; ++k) {
+        const Potential p = *word++;
+        const int causeCount = *word++;
+        out->order[k] = p;
+        out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
+        out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
+        for (int c = 0; c < causeCount; ++c) out->causes[out->causeTop++] = *word++;
+    }
+}
+
 // Pointing and claiming on the grid the offs so far leave: where the places of a digit left
 // in one unit all lie in another, the digit is off in the rest of that other unit, caused by
 // the offs that emptied the first unit outside the shared cells. Returns whether any was derived.
@@ -364,9 +397,8 @@ bool deriveBeyondLinks(const Grid& grid, LinkRule rule, Implications* out) {
     return rule != LinkRule::dynamicPlus && deriveNested(grid, rule, out);
 }
 
-}  // namespace
-
-bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
+// propagate, without the same-digit memo.
+bool propagateAll(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
     for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = out->applied[d] = CellSet{};
     const GridCounts& counts = countsOf(grid);
     if (rule != LinkRule::statics) {
@@ -400,6 +432,55 @@ bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRu
     return out->contradiction < 0;
 }
 
+// Same-digit propagations of the last grids: one follows a single digit, so its outcome
+// depends only on the assumption and that digit's cells, and the digits a step leaves alone
+// (most of them) give the same records on the next grid.
+struct DigitMemo {
+    static constexpr int space = 1 << 15;
+    CellSet cells;                        // the digit's cells the records hold for
+    std::int32_t start[cellCount][2];     // [cell][on] into words, -1 for none
+    int top = 0;
+    std::uint16_t words[space];
+};
+
+DigitMemo digitMemos[9];
+
+// The memo of `digit`, emptied first when the digit's cells are not those of its records.
+DigitMemo& digitMemoFor(const Grid& grid, int digit) {
+    DigitMemo& memo = digitMemos[digit - 1];
+    if (memo.top != 0 && memo.cells == cellsWith(grid, digit)) return memo;
+    memo.cells = cellsWith(grid, digit);
+    for (auto& starts : memo.start) starts[0] = starts[1] = -1;
+    memo.top = 1;  // not 0: 0 marks a memo never filled
+    return memo;
+}
+
+}  // namespace
+
+bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
+    if (rule != LinkRule::sameDigit || count != 1) return propagateAll(grid, assumptions, count, rule, out);
+    const Potential assumption = assumptions[0];
+    DigitMemo& memo = digitMemoFor(grid, digitOf(assumption));
+    std::int32_t& start = memo.start[cellOf(assumption)][isOn(assumption)];
+    if (start < 0) {
+        const bool holds = propagateAll(grid, assumptions, count, rule, out);
+        if (memo.top + recordSize(*out) <= DigitMemo::space) {
+            start = memo.top;
+            memo.top = static_cast<int>(writeRecord(*out, &memo.words[memo.top]) - memo.words);
+        }
+        return holds;
+    }
+    for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = CellSet{};
+    readRecord(&memo.words[start], out);
+    for (int k = 0; k < out->count; ++k) {
+        const Potential p = out->order[k];
+        (isOn(p) ? out->on : out->off)[digitOf(p) - 1].add(cellOf(p));
+    }
+    propagationWork += out->count;
+    spendWork(out->count);
+    return out->contradiction < 0;
+}
+
 namespace {
 
 void keepReach(const Implications& from, Reach* reach) {
@@ -410,9 +491,6 @@ void keepReach(const Implications& from, Reach* reach) {
     reach->holds = from.contradiction < 0;
 }
 
-// The words a record of `from` takes (see ReachTable).
-int recordSize(const Implications& from) { return 2 + 2 * from.count + from.causeTop; }
-
 // Appends `from` to the table's records as the propagation of `assumption`, when it fits.
 void keepRecord(const Implications& from, Potential assumption, long work, ReachTable* table) {
     std::int32_t* start = &table->recordStart[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)];
@@ -420,17 +498,7 @@ void keepRecord(const Implications& from, Potential assumption, long work, Reach
     if (table->recordTop + recordSize(from) > ReachTable::recordSpace) return;
     *start = table->recordTop;
     table->recordWork[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)] = static_cast<std::int32_t>(work);
-    std::uint16_t* word = &table->records[table->recordTop];
-    *word++ = static_cast<std::uint16_t>(from.contradiction + 1);
-    *word++ = static_cast<std::uint16_t>(from.count);
-    for (int k = 0; k < from.count; ++k) {
-        const Potential p = from.order[k];
-        const int causeCount = from.causeCount[p];
-        *word++ = p;
-        *word++ = static_cast<std::uint16_t>(causeCount);
-        for (int c = 0; c < causeCount; ++c) *word++ = from.causes[from.causeStart[p] + c];
-    }
-    table->recordTop = static_cast<int>(word - table->records);
+    table->recordTop = static_cast<int>(writeRecord(from, &table->records[table->recordTop]) - table->records);
 }
 
 // Propagates `assumption` into `scratch` and keeps its reach and its record.
@@ -594,18 +662,7 @@ bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTa
         out->on[d] = reach.on[d];
         out->off[d] = reach.off[d];
     }
-    const std::uint16_t* word = &table.records[start];
-    out->contradiction = static_cast<int>(*word++) - 1;
-    out->count = *word++;
-    out->causeTop = 0;
-    for (int k = 0; k < out->count; ++k) {
-        const Potential p = *word++;
-        const int causeCount = *word++;
-        out->order[k] = p;
-        out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
-        out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
-        for (int c = 0; c < causeCount; ++c) out->causes[out->causeTop++] = *word++;
-    }
+    readRecord(&table.records[start], out);
     const long work = table.recordWork[cell][digit - 1][on];
     propagationWork += work;
     spendWork(work);
