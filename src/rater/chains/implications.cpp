@@ -193,36 +193,43 @@ struct FollowQueue {
     }
 };
 
-// A record of a propagation (see ReachTable): contradiction + 1, count, then per potential
-// derived in order: the potential, its cause count, its causes. The words one takes:
-int recordSize(const Implications& from) { return 2 + 2 * from.count + from.causeTop; }
+// A record of a propagation: contradiction + 1, count, cause total, then the potentials in
+// the order derived, their causes (propagation appends each potential's causes in that
+// order too), and the cause count of each potential, as bytes. The words one takes:
+int recordSize(const Implications& from) { return 3 + from.count + from.causeTop + (from.count + 1) / 2; }
 
 // Writes the record of `from` at `word`. Returns the end of the record.
 std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
     *word++ = static_cast<std::uint16_t>(from.contradiction + 1);
     *word++ = static_cast<std::uint16_t>(from.count);
-    for (int k = 0; k < from.count; ++k) {
-        const Potential p = from.order[k];
-        const int causeCount = from.causeCount[p];
-        *word++ = p;
-        *word++ = static_cast<std::uint16_t>(causeCount);
-        for (int c = 0; c < causeCount; ++c) *word++ = from.causes[from.causeStart[p] + c];
-    }
-    return word;
+    *word++ = static_cast<std::uint16_t>(from.causeTop);
+    std::memcpy(word, from.order, sizeof(Potential) * from.count);
+    word += from.count;
+    std::memcpy(word, from.causes, sizeof(Potential) * from.causeTop);
+    word += from.causeTop;
+    std::uint8_t causeCounts[potentialCount + 1];
+    for (int k = 0; k < from.count; ++k) causeCounts[k] = from.causeCount[from.order[k]];
+    std::memcpy(word, causeCounts, from.count);
+    return word + (from.count + 1) / 2;
 }
 
 // Restores from the record at `word` all of `out` but its on and off sets.
 void readRecord(const std::uint16_t* word, Implications* out) {
     out->contradiction = static_cast<int>(*word++) - 1;
-    out->count = *word++;
-    out->causeTop = 0;
-    for (int k = 0; k < out->count; ++k) {
-        const Potential p = *word++;
-        const int causeCount = *word++;
-        out->order[k] = p;
-        out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
-        out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
-        for (int c = 0; c < causeCount; ++c) out->causes[out->causeTop++] = *word++;
+    const int count = out->count = *word++;
+    out->causeTop = *word++;
+    std::memcpy(out->order, word, sizeof(Potential) * count);
+    word += count;
+    std::memcpy(out->causes, word, sizeof(Potential) * out->causeTop);
+    word += out->causeTop;
+    std::uint8_t causeCounts[potentialCount + 1];
+    std::memcpy(causeCounts, word, count);
+    int causeStart = 0;
+    for (int k = 0; k < count; ++k) {
+        const Potential p = out->order[k];
+        out->causeStart[p] = static_cast<std::uint16_t>(causeStart);
+        out->causeCount[p] = causeCounts[k];
+        causeStart += causeCounts[k];
     }
 }
 

@@ -83,8 +83,8 @@ struct Reach {
 struct ReachTable {
     Reach on[cellCount][9];
     Reach off[cellCount][9];
-    // A record: contradiction + 1, count, then per potential derived in order: the
-    // potential, its cause count, its causes. recordStart is -1 for one not kept.
+    // The records of the propagations kept (their layout is implications.cpp's);
+    // recordStart is -1 for one not kept.
     static constexpr int recordSpace = 1 << 21;
     std::int32_t recordStart[cellCount][9][2];  // [cell][digit - 1][on]
     std::int32_t recordWork[cellCount][9][2];   // the work its propagation spent
