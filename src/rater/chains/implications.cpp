@@ -499,7 +499,7 @@ void keepReach(const Implications& from, Reach* reach) {
 }
 
 // Appends `from` to the table's records as the propagation of `assumption`, when it fits.
-void keepRecord(const Implications& from, Potential assumption, long work, ReachTable* table) {
+void keepRecord(const Implications& from, Potential assumption, long work, const ReachTable* table) {
     std::int32_t* start = &table->recordStart[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)];
     *start = -1;
     if (table->recordTop + recordSize(from) > ReachTable::recordSpace) return;
@@ -589,7 +589,9 @@ void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
     } while (c.stack[bottom] != p);
     for (int k = bottom; k < top; ++k)
         forEachStaticLink(grid, counts, c.stack[k], [&](Potential q) {
-            if (c.component[q] != id) addToReach(&reach, c.closure[c.component[q]]);
+            // A potential already reached brings nothing new: its closure lies inside.
+            const CellSet* side = isOn(q) ? reach.on : reach.off;
+            if (!side[digitOf(q) - 1].has(cellOf(q))) addToReach(&reach, c.closure[c.component[q]]);
         });
     c.stackTop = bottom;
 }
@@ -663,7 +665,12 @@ bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications*
 bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out) {
     const int cell = cellOf(assumption), digit = digitOf(assumption), on = isOn(assumption);
     const std::int32_t start = table.recordStart[cell][digit - 1][on];
-    if (start < 0) return propagate(grid, &assumption, 1, rule, out);
+    if (start < 0) {
+        const long workBefore = propagationWork;
+        const bool holds = propagate(grid, &assumption, 1, rule, out);
+        keepRecord(*out, assumption, propagationWork - workBefore, &table);
+        return holds;
+    }
     const Reach& reach = (on ? table.on : table.off)[cell][digit - 1];
     for (int d = 0; d < 9; ++d) {
         out->on[d] = reach.on[d];

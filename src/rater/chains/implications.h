@@ -79,17 +79,18 @@ struct Reach {
 
 /// The reach of every candidate of a grid, assumed on and assumed off, under one rule, and
 /// as many of those propagations in full (order and causes) as the record space holds, so
-/// that the finders which follow a branch again restore it instead (see recall).
+/// that the finders which follow a branch again restore it instead (see recall). The
+/// records are a cache: recall adds those it had to propagate.
 struct ReachTable {
     Reach on[cellCount][9];
     Reach off[cellCount][9];
     // The records of the propagations kept (their layout is implications.cpp's);
     // recordStart is -1 for one not kept.
     static constexpr int recordSpace = 1 << 21;
-    std::int32_t recordStart[cellCount][9][2];  // [cell][digit - 1][on]
-    std::int32_t recordWork[cellCount][9][2];   // the work its propagation spent
-    int recordTop;
-    std::uint16_t records[recordSpace];
+    mutable std::int32_t recordStart[cellCount][9][2];  // [cell][digit - 1][on]
+    mutable std::int32_t recordWork[cellCount][9][2];   // the work its propagation spent
+    mutable int recordTop;
+    mutable std::uint16_t records[recordSpace];
 };
 
 /// Fills `table` for every candidate of `grid` under `rule` (the off side too when `withOff`),
