@@ -17,7 +17,6 @@ constexpr int unitKindOrder[3] = {0, 2, 1};
 // the difference across it.
 long propagationWork = 0;
 
-
 // Records `p` (of `cell` and `digit`) with its causes and queues it. None: the caller has
 // checked that `p` is not known and that there is no contradiction yet.
 inline void record(Implications* out, Potential p, int cell, int digit, const Potential* causes, int causeCount) {

@@ -16,6 +16,10 @@
 // from every candidate of a cell, or every place of a digit in a unit, all turn off is off.
 // A contradiction is a candidate derived both on and off. Every derived potential keeps its
 // causes, so the chain that led to it can be measured (its ancestors) and written out.
+// Work is saved only where the outcome cannot differ: static reaches come from the closures
+// of the grid's static link graph, same-digit propagations are kept per digit while its cells
+// stay the same, and a reach table keeps its propagations for the finders that follow a
+// branch again. Each spends the work the propagation it stands for would have spent.
 // All state is fixed-size: no allocation however many assumptions are tried.
 #pragma once
 
@@ -51,14 +55,16 @@ enum class LinkRule : std::uint8_t {
 /// The potentials that follow from a set of assumptions, with the causes of each.
 struct Implications {
     CellSet on[9], off[9];  // per digit, the cells derived on / off
-    CellSet applied[9];     // per digit, the cells whose off has been followed (propagate's own state)
-    std::uint8_t digitsLeft[cellCount];        // per cell, candidates not yet followed off
-    std::uint8_t placesLeft[9][unitCount];     // per digit and unit, places not yet followed off
-    Potential pending[2][9 * cellCount];     // the offs [0] and ons [1] derived, in order: what to follow
+    // propagate's own state: the offs followed, as cells per digit and as counts down from
+    // the grid's, and the potentials derived per kind (offs [0], ons [1]): its queues.
+    CellSet applied[9];
+    std::uint8_t digitsLeft[cellCount];     // per cell, candidates not yet followed off
+    std::uint8_t placesLeft[9][unitCount];  // per digit and unit, places not yet followed off
+    Potential pending[2][9 * cellCount];
     int pendingCount[2];
     int contradiction;      // the first candidate found both on and off (as potential >> 1), or -1
     int count;              // potentials derived (assumptions included)
-    Potential order[potentialCount];                // in the order derived; the queue of the search
+    Potential order[potentialCount];                // in the order derived
     std::uint16_t causeStart[potentialCount];      // into causes, for each derived potential
     std::uint8_t causeCount[potentialCount];
     Potential causes[potentialCount * 16];  // at most 16 causes each
