@@ -115,6 +115,8 @@ struct GridCounts {
 
 GridCounts lastCounts;
 
+// The counts of `grid`. They hold until a propagation on another grid: dynamic links copy
+// theirs at the start, so only the static links read them on, and those never nest.
 const GridCounts& countsOf(const Grid& grid) {
     if (lastCounts.valid && std::memcmp(lastCounts.candidates, grid.candidates, sizeof grid.candidates) == 0)
         return lastCounts;
