@@ -92,27 +92,20 @@ void possibleValues(const AlignedSet& set, unsigned* possible) {
     else possibleTripletValues(set, possible);
 }
 
-void clearExcluders(AlignedSet* set) {
-    for (unsigned& partners : set->pairPartners) partners = 0;
-    set->tripleCount = 0;
-}
-
 // Fills the excluder tables of `set` from `common`, the cells that see every chosen cell and
 // hold 2..set->size candidates. Only a cell whose candidates the chosen cells together hold
-// can ever be emptied: the others are left out. Returns the number kept; 0 leaves the
-// tables as they were (most sets keep none).
+// can ever be emptied: the others are left out. Returns the number kept.
 int gatherExcluders(const Grid& grid, AlignedSet* set, CellSet common) {
     unsigned held = 0;
     for (int i = 0; i < set->size; ++i) held |= grid.candidates[set->cells[i]];
-    CellSet kept;
-    int gathered = 0;
+    for (unsigned& partners : set->pairPartners) partners = 0;
+    set->tripleCount = 0;
+    int gathered = 0, kept = 0;
     forEachCell(common, [&](int cell) {
-        if (gathered++ < maxExcluders && (grid.candidates[cell] & ~held) == 0) kept.add(cell);
-    });
-    if (kept.empty()) return 0;
-    clearExcluders(set);
-    forEachCell(kept, [&](int cell) {
+        if (gathered++ >= maxExcluders) return;
         const unsigned digits = grid.candidates[cell];
+        if (digits & ~held) return;
+        ++kept;
         if (digitCount(digits) == 3) {
             set->triples[set->tripleCount++] = digits;
             return;
@@ -121,7 +114,7 @@ int gatherExcluders(const Grid& grid, AlignedSet* set, CellSet common) {
         set->pairPartners[std::countr_zero(low)] |= high;
         set->pairPartners[std::countr_zero(high)] |= low;
     });
-    return kept.count();
+    return kept;
 }
 
 // Without excluding cells only the rule that cells which see each other differ can remove a
@@ -135,23 +128,18 @@ bool seeingRuleCanRemove(const Grid& grid, const AlignedSet& set) {
     return (digitCount(ca) == 2 && (ca == cb || ca == cc)) || (digitCount(cb) == 2 && cb == cc);
 }
 
-// Fills the search order (the cell with the most candidates last, the fewest first, ties in
-// the order of cells) and the candidates and peer relations by search position. Written out
-// for two and three cells: a sorting loop's branches cost more than the search.
+// Fills the search order (the cell with the most candidates last, the fewest first) and the
+// candidates and peer relations by search position.
 void orderCells(const Grid& grid, AlignedSet* set) {
     const int n = set->size;
-    const int c0 = digitCount(grid.candidates[set->cells[0]]), c1 = digitCount(grid.candidates[set->cells[1]]);
-    if (n == 2) {
-        set->order[0] = c1 < c0 ? 1 : 0;
-        set->order[1] = 1 - set->order[0];
-    } else {
-        const int c2 = digitCount(grid.candidates[set->cells[2]]);
-        const int last = c2 >= c1 && c2 >= c0 ? 2 : c1 >= c0 ? 1 : 0;
-        const int first = c0 <= c1 && c0 <= c2 ? 0 : c1 <= c2 ? 1 : 2;
-        set->order[0] = first;
-        set->order[1] = 3 - first - last;
-        set->order[2] = last;
+    int counts[3];
+    for (int i = 0; i < n; ++i) {
+        set->order[i] = i;
+        counts[i] = digitCount(grid.candidates[set->cells[i]]);
     }
+    for (int p = 1; p < n; ++p)
+        for (int q = p; q > 0 && counts[set->order[q]] < counts[set->order[q - 1]]; --q)
+            std::swap(set->order[q], set->order[q - 1]);
     for (int p = 0; p < n; ++p) {
         const int cell = set->cells[set->order[p]];
         set->candidates[p] = grid.candidates[cell];
@@ -160,10 +148,7 @@ void orderCells(const Grid& grid, AlignedSet* set) {
 }
 
 bool tryAlignedSet(const Grid& grid, AlignedSet* set, CellSet common, Step* step) {
-    if (gatherExcluders(grid, set, common) == 0) {
-        if (!seeingRuleCanRemove(grid, *set)) return false;
-        clearExcluders(set);
-    }
+    if (gatherExcluders(grid, set, common) == 0 && !seeingRuleCanRemove(grid, *set)) return false;
     orderCells(grid, set);
     unsigned possible[3];
     possibleValues(*set, possible);
