@@ -43,7 +43,7 @@ bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& 
             for (const bool on : {true, false}) {
                 if ((on ? reach.on : reach.off)[cell][digit - 1].holds) continue;
                 const Potential assumption = potentialOf(cell, digit, on);
-                propagate(grid, &assumption, 1, rule, &sides[0]);
+                recall(grid, assumption, rule, reach, &sides[0]);
                 offerContradiction(sides[0], assumption, base, technique, choice, step);
             }
         });
@@ -59,8 +59,8 @@ bool findDoubleChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
             const Reach* both[2] = {&reach.on[cell][digit - 1], &reach.off[cell][digit - 1]};
             if (!both[0]->holds || !both[1]->holds || !shareAny(both, 2)) return;
             const Potential on = potentialOf(cell, digit, true), off = potentialOf(cell, digit, false);
-            propagate(grid, &on, 1, rule, &sides[0]);
-            propagate(grid, &off, 1, rule, &sides[1]);
+            recall(grid, on, rule, reach, &sides[0]);
+            recall(grid, off, rule, reach, &sides[1]);
             offerCommonConclusions(sides, 2, base, -2, choice, [&](Potential conclusion, int rating) {
                 setChainConclusion(step, technique, rating, conclusion);
                 setChainSource(step, cell, digit, true);

@@ -1,6 +1,9 @@
 // Propagation of assumptions over the candidate grid (see implications.h).
 #include "rater/chains/implications.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "rater/techniques.h"
 
 namespace rater {
@@ -10,11 +13,19 @@ namespace {
 // is visited in the first of these units that holds it).
 constexpr int unitKindOrder[3] = {0, 2, 1};
 
-constexpr bool isSingleDigit(unsigned mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
-constexpr bool hasTwoDigits(unsigned mask) { return mask != 0 && isSingleDigit(mask & (mask - 1)); }
-constexpr bool isSingleCell(CellSet set) {
-    return set.low != 0 ? (set.low & (set.low - 1)) == 0 && set.high == 0
-                        : set.high != 0 && (set.high & (set.high - 1)) == 0;
+// The work spent by propagations so far, nested ones included: a propagation's share is
+// the difference across it.
+long propagationWork = 0;
+
+// Records `p` (of `cell` and `digit`) with its causes and queues it. None: the caller has
+// checked that `p` is not known and that there is no contradiction yet.
+inline void record(Implications* out, Potential p, int cell, int digit, const Potential* causes, int causeCount) {
+    (isOn(p) ? out->on : out->off)[digit - 1].add(cell);
+    out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
+    out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
+    for (int k = 0; k < causeCount; ++k) out->causes[out->causeTop++] = causes[k];
+    out->order[out->count++] = p;
+    out->pending[isOn(p)][out->pendingCount[isOn(p)]++] = p;
 }
 
 // Records `p` with its causes and queues it, unless it is known already. A potential whose
@@ -22,40 +33,119 @@ constexpr bool isSingleCell(CellSet set) {
 void derive(Implications* out, Potential p, const Potential* causes, int causeCount) {
     if (out->has(p) || out->contradiction >= 0) return;
     if (out->has(opposite(p))) out->contradiction = p >> 1;
-    (isOn(p) ? out->on : out->off)[digitOf(p) - 1].add(cellOf(p));
-    out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
-    out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
-    for (int k = 0; k < causeCount; ++k) out->causes[out->causeTop++] = causes[k];
-    out->order[out->count++] = p;
+    record(out, p, cellOf(p), digitOf(p), causes, causeCount);
+}
+
+// derive for on(cell, digit).
+inline void deriveOn(Implications* out, int cell, int digit, const Potential* causes, int causeCount) {
+    if (out->on[digit - 1].has(cell) || out->contradiction >= 0) return;
+    const Potential p = potentialOf(cell, digit, true);
+    if (out->off[digit - 1].has(cell)) out->contradiction = p >> 1;
+    record(out, p, cell, digit, causes, causeCount);
+}
+
+// derive for off(cell, digit) of every cell of `cells` in turn, each caused by `cause`.
+// None: no cell of `cells` is off already.
+void deriveOffs(Implications* out, CellSet cells, int digit, Potential cause) {
+    const CellSet clash = cells & out->on[digit - 1];
+    forEachCell(cells, [&](int cell) {
+        if (out->contradiction >= 0) return;
+        const Potential p = potentialOf(cell, digit, false);
+        if (clash.has(cell)) out->contradiction = p >> 1;
+        record(out, p, cell, digit, &cause, 1);
+    });
+}
+
+// Records and queues the offs of `digit` in each of the `count` sets of cells in turn, each
+// caused by `cause`: deriveOffs for the usual case, where none is known and none is on.
+void recordOffs(Implications* out, const CellSet* sets, int count, int digit, Potential cause) {
+    // Kept in locals: the cause counts are bytes, whose stores the compiler assumes may
+    // change any field of *out.
+    int derived = out->count, causeTop = out->causeTop, pending = out->pendingCount[0];
+    const Potential first = potentialOf(0, digit, false);
+    for (int k = 0; k < count; ++k) {
+        out->off[digit - 1] |= sets[k];
+        forEachCell(sets[k], [&](int cell) {
+            const Potential p = static_cast<Potential>(first + 2 * cell);
+            out->causeStart[p] = static_cast<std::uint16_t>(causeTop);
+            out->causeCount[p] = 1;
+            out->causes[causeTop++] = cause;
+            out->order[derived++] = p;
+            out->pending[0][pending++] = p;
+        });
+    }
+    out->count = derived;
+    out->causeTop = causeTop;
+    out->pendingCount[0] = pending;
 }
 
 // on(cell, digit): the cell's other candidates are off, then the digit in its peers: those
 // of its block, of its row outside the block, of its column outside the block.
 void deriveFromOn(const Grid& grid, Potential p, LinkRule rule, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
-    if (rule != LinkRule::sameDigit)
-        forEachDigit(grid.candidates[cell] & ~digitBit(digit),
-                     [&](int other) { derive(out, potentialOf(cell, other, false), &p, 1); });
+    if (rule != LinkRule::sameDigit) {
+        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) {
+            if (out->off[other - 1].has(cell) || out->contradiction >= 0) return;
+            const Potential q = potentialOf(cell, other, false);
+            if (out->on[other - 1].has(cell)) out->contradiction = q >> 1;
+            record(out, q, cell, other, &p, 1);
+        });
+    }
     const CellSet holders = cellsWith(grid, digit) - out->off[digit - 1];
     const CellSet block = unitSet(blockUnitOf(cell));
-    CellSet inBlock = holders & block;
-    inBlock.remove(cell);
-    const auto turnOff = [&](int peer) { derive(out, potentialOf(peer, digit, false), &p, 1); };
-    forEachCell(inBlock, turnOff);
-    forEachCell((holders & unitSet(rowUnitOf(cell))) - block, turnOff);
-    forEachCell((holders & unitSet(columnUnitOf(cell))) - block, turnOff);
+    CellSet peers[3] = {holders & block, (holders & unitSet(rowUnitOf(cell))) - block,
+                        (holders & unitSet(columnUnitOf(cell))) - block};
+    peers[0].remove(cell);
+    if (out->contradiction < 0 && ((peers[0] | peers[1] | peers[2]) & out->on[digit - 1]).empty()) {
+        recordOffs(out, peers, 3, digit, p);
+        return;
+    }
+    for (const CellSet& cells : peers) deriveOffs(out, cells, digit, p);
 }
+
+// What the links read of a grid again and again, counted once: the places of each digit in
+// each unit and the candidates of each cell. Kept for the last grid propagated on (the
+// finders propagate from every candidate of one grid in turn).
+struct GridCounts {
+    bool valid = false;
+    std::uint16_t candidates[cellCount];
+    std::uint8_t places[9][unitCount];
+    std::uint8_t digits[cellCount];
+};
+
+GridCounts lastCounts;
+
+// The counts of `grid`. They hold until a propagation on another grid: dynamic links copy
+// theirs at the start, so only the static links read them on, and those never nest.
+const GridCounts& countsOf(const Grid& grid) {
+    if (lastCounts.valid && std::memcmp(lastCounts.candidates, grid.candidates, sizeof grid.candidates) == 0)
+        return lastCounts;
+    std::memcpy(lastCounts.candidates, grid.candidates, sizeof grid.candidates);
+    for (int d = 0; d < 9; ++d)
+        for (int unit = 0; unit < unitCount; ++unit)
+            lastCounts.places[d][unit] = static_cast<std::uint8_t>((grid.digitCells[d] & unitSet(unit)).count());
+    for (int cell = 0; cell < cellCount; ++cell)
+        lastCounts.digits[cell] = static_cast<std::uint8_t>(digitCount(grid.candidates[cell]));
+    lastCounts.valid = true;
+    return lastCounts;
+}
+
+// Every off propagation derives is a candidate of the grid (it comes from the grid's
+// candidates, or the reduced grid's for nested chains), so a cell or unit with n candidates
+// or places is left with one once n - 1 of them have been followed off: the links below
+// count down instead of looking at the cells.
 
 // off(cell, digit) under static links: the other candidate of a bivalue cell, the other
 // place of a unit with two places for the digit.
-void deriveStaticOn(const Grid& grid, Potential p, Implications* out) {
+void deriveStaticOn(const Grid& grid, const GridCounts& counts, Potential p, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
-    if (hasTwoDigits(grid.candidates[cell]))
-        derive(out, potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true), &p, 1);
+    if (counts.digits[cell] == 2) deriveOn(out, cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), &p, 1);
     for (const int kind : unitKindOrder) {
-        CellSet other = cellsWith(grid, digit) & unitSet(geometry.cellUnits[cell][kind]);
+        const int unit = geometry.cellUnits[cell][kind];
+        if (counts.places[digit - 1][unit] != 2) continue;
+        CellSet other = cellsWith(grid, digit) & unitSet(unit);
         other.remove(cell);
-        if (isSingleCell(other)) derive(out, potentialOf(other.first(), digit, true), &p, 1);
+        deriveOn(out, other.first(), digit, &p, 1);
     }
 }
 
@@ -64,7 +154,7 @@ void deriveStaticOn(const Grid& grid, Potential p, Implications* out) {
 void deriveDynamicOn(const Grid& grid, Potential p, bool cellLinks, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
     Potential causes[8];
-    if (cellLinks) {
+    if (cellLinks && --out->digitsLeft[cell] == 1) {
         unsigned left = 0;
         int causeCount = 0;
         forEachDigit(grid.candidates[cell], [&](int d) {
@@ -73,15 +163,18 @@ void deriveDynamicOn(const Grid& grid, Potential p, bool cellLinks, Implications
             else
                 left |= digitBit(d);
         });
-        if (isSingleDigit(left)) derive(out, potentialOf(cell, lowestDigit(left), true), causes, causeCount);
+        deriveOn(out, cell, lowestDigit(left), causes, causeCount);
     }
     for (const int kind : unitKindOrder) {
-        const CellSet places = cellsWith(grid, digit) & unitSet(geometry.cellUnits[cell][kind]);
+        const int unit = geometry.cellUnits[cell][kind];
+        if (--out->placesLeft[digit - 1][unit] != 1) continue;
+        const CellSet places = cellsWith(grid, digit) & unitSet(unit);
         const CellSet left = places - out->applied[digit - 1];
-        if (!isSingleCell(left)) continue;
+        const int target = left.first();
+        if (out->on[digit - 1].has(target)) continue;
         int causeCount = 0;
         forEachCell(places - left, [&](int q) { causes[causeCount++] = potentialOf(q, digit, false); });
-        derive(out, potentialOf(left.first(), digit, true), causes, causeCount);
+        deriveOn(out, target, digit, causes, causeCount);
     }
 }
 
@@ -91,17 +184,55 @@ struct FollowQueue {
     int onHead = 0, offHead = 0;
 
     bool next(const Implications& from, Potential* p) {
-        while (onHead < from.count && !isOn(from.order[onHead])) ++onHead;
-        if (onHead < from.count) {
-            *p = from.order[onHead++];
+        if (onHead < from.pendingCount[1]) {
+            *p = from.pending[1][onHead++];
             return true;
         }
-        while (offHead < from.count && isOn(from.order[offHead])) ++offHead;
-        if (offHead >= from.count) return false;
-        *p = from.order[offHead++];
+        if (offHead >= from.pendingCount[0]) return false;
+        *p = from.pending[0][offHead++];
         return true;
     }
 };
+
+// A record of a propagation: contradiction + 1, count, cause total, then the potentials in
+// the order derived, their causes (propagation appends each potential's causes in that
+// order too), and the cause count of each potential, as bytes. The words one takes:
+int recordSize(const Implications& from) { return 3 + from.count + from.causeTop + (from.count + 1) / 2; }
+
+// Writes the record of `from` at `word`. Returns the end of the record.
+std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
+    *word++ = static_cast<std::uint16_t>(from.contradiction + 1);
+    *word++ = static_cast<std::uint16_t>(from.count);
+    *word++ = static_cast<std::uint16_t>(from.causeTop);
+    std::memcpy(word, from.order, sizeof(Potential) * from.count);
+    word += from.count;
+    std::memcpy(word, from.causes, sizeof(Potential) * from.causeTop);
+    word += from.causeTop;
+    std::uint8_t causeCounts[potentialCount + 1];
+    for (int k = 0; k < from.count; ++k) causeCounts[k] = from.causeCount[from.order[k]];
+    std::memcpy(word, causeCounts, from.count);
+    return word + (from.count + 1) / 2;
+}
+
+// Restores from the record at `word` all of `out` but its on and off sets.
+void readRecord(const std::uint16_t* word, Implications* out) {
+    out->contradiction = static_cast<int>(*word++) - 1;
+    const int count = out->count = *word++;
+    out->causeTop = *word++;
+    std::memcpy(out->order, word, sizeof(Potential) * count);
+    word += count;
+    std::memcpy(out->causes, word, sizeof(Potential) * out->causeTop);
+    word += out->causeTop;
+    std::uint8_t causeCounts[potentialCount + 1];
+    std::memcpy(causeCounts, word, count);
+    int causeStart = 0;
+    for (int k = 0; k < count; ++k) {
+        const Potential p = out->order[k];
+        out->causeStart[p] = static_cast<std::uint16_t>(causeStart);
+        out->causeCount[p] = causeCounts[k];
+        causeStart += causeCounts[k];
+    }
+}
 
 // Pointing and claiming on the grid the offs so far leave: where the places of a digit left
 // in one unit all lie in another, the digit is off in the rest of that other unit, caused by
@@ -274,13 +405,18 @@ bool deriveBeyondLinks(const Grid& grid, LinkRule rule, Implications* out) {
     return rule != LinkRule::dynamicPlus && deriveNested(grid, rule, out);
 }
 
-}  // namespace
-
-bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
+// propagate, without the same-digit memo.
+bool propagateAll(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
     for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = out->applied[d] = CellSet{};
+    const GridCounts& counts = countsOf(grid);
+    if (rule != LinkRule::statics) {
+        std::memcpy(out->placesLeft, counts.places, sizeof counts.places);
+        std::memcpy(out->digitsLeft, counts.digits, sizeof counts.digits);
+    }
     out->contradiction = -1;
     out->count = 0;
     out->causeTop = 0;
+    out->pendingCount[0] = out->pendingCount[1] = 0;
     for (int k = 0; k < count; ++k) derive(out, assumptions[k], nullptr, 0);
     FollowQueue queue;
     Potential p;
@@ -295,10 +431,60 @@ bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRu
         }
         out->applied[digitOf(p) - 1].add(cellOf(p));
         if (rule == LinkRule::statics)
-            deriveStaticOn(grid, p, out);
+            deriveStaticOn(grid, counts, p, out);
         else
             deriveDynamicOn(grid, p, rule != LinkRule::sameDigit, out);
     }
+    propagationWork += out->count;
+    spendWork(out->count);
+    return out->contradiction < 0;
+}
+
+// Same-digit propagations of the last grids: one follows a single digit, so its outcome
+// depends only on the assumption and that digit's cells, and the digits a step leaves alone
+// (most of them) give the same records on the next grid.
+struct DigitMemo {
+    static constexpr int space = 1 << 15;
+    CellSet cells;                        // the digit's cells the records hold for
+    std::int32_t start[cellCount][2];     // [cell][on] into words, -1 for none
+    int top = 0;
+    std::uint16_t words[space];
+};
+
+DigitMemo digitMemos[9];
+
+// The memo of `digit`, emptied first when the digit's cells are not those of its records.
+DigitMemo& digitMemoFor(const Grid& grid, int digit) {
+    DigitMemo& memo = digitMemos[digit - 1];
+    if (memo.top != 0 && memo.cells == cellsWith(grid, digit)) return memo;
+    memo.cells = cellsWith(grid, digit);
+    for (auto& starts : memo.start) starts[0] = starts[1] = -1;
+    memo.top = 1;  // not 0: 0 marks a memo never filled
+    return memo;
+}
+
+}  // namespace
+
+bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
+    if (rule != LinkRule::sameDigit || count != 1) return propagateAll(grid, assumptions, count, rule, out);
+    const Potential assumption = assumptions[0];
+    DigitMemo& memo = digitMemoFor(grid, digitOf(assumption));
+    std::int32_t& start = memo.start[cellOf(assumption)][isOn(assumption)];
+    if (start < 0) {
+        const bool holds = propagateAll(grid, assumptions, count, rule, out);
+        if (memo.top + recordSize(*out) <= DigitMemo::space) {
+            start = memo.top;
+            memo.top = static_cast<int>(writeRecord(*out, &memo.words[memo.top]) - memo.words);
+        }
+        return holds;
+    }
+    for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = CellSet{};
+    readRecord(&memo.words[start], out);
+    for (int k = 0; k < out->count; ++k) {
+        const Potential p = out->order[k];
+        (isOn(p) ? out->on : out->off)[digitOf(p) - 1].add(cellOf(p));
+    }
+    propagationWork += out->count;
     spendWork(out->count);
     return out->contradiction < 0;
 }
@@ -313,21 +499,189 @@ void keepReach(const Implications& from, Reach* reach) {
     reach->holds = from.contradiction < 0;
 }
 
-}  // namespace
+// Appends `from` to the table's records as the propagation of `assumption`, when it fits.
+void keepRecord(const Implications& from, Potential assumption, long work, const ReachTable* table) {
+    std::int32_t* start = &table->recordStart[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)];
+    *start = -1;
+    if (table->recordTop + recordSize(from) > ReachTable::recordSpace) return;
+    *start = table->recordTop;
+    table->recordWork[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)] = static_cast<std::int32_t>(work);
+    table->recordTop = static_cast<int>(writeRecord(from, &table->records[table->recordTop]) - table->records);
+}
 
-bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications* scratch, ReachTable* table) {
+// Propagates `assumption` into `scratch` and keeps its reach and its record.
+void fillReach(const Grid& grid, Potential assumption, LinkRule rule, Implications* scratch, Reach* reach,
+               ReachTable* table) {
+    const long workBefore = propagationWork;
+    propagate(grid, &assumption, 1, rule, scratch);
+    keepReach(*scratch, reach);
+    keepRecord(*scratch, assumption, propagationWork - workBefore, table);
+}
+
+// Static reach by closure. Static links do not depend on what has been derived, so they
+// form one graph per grid, and what an assumption reaches is everything the graph reaches
+// from it: propagate derives exactly that set (count included) unless it meets a
+// contradiction on the way. The closures of every potential come from one pass over the
+// strongly connected components (Tarjan's order finishes a component after every component
+// it reaches); a closure holding a candidate both on and off is propagated instead, for its
+// truncated set. Nodes are potentials; a closure is kept as a Reach (per digit, the cells on
+// and off).
+struct StaticClosures {
+    std::int16_t index[potentialCount], lowLink[potentialCount], component[potentialCount];
+    bool onStack[potentialCount];
+    Potential stack[potentialCount];
+    int stackTop, nextIndex, componentCount;
+    Reach closure[potentialCount];  // per component
+};
+
+StaticClosures closures;
+
+// Calls visit(q) for each potential that `p` leads to by a static link on `grid`.
+template <typename Visit>
+void forEachStaticLink(const Grid& grid, const GridCounts& counts, Potential p, Visit visit) {
+    const int cell = cellOf(p), digit = digitOf(p);
+    if (isOn(p)) {
+        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) { visit(potentialOf(cell, other, false)); });
+        forEachCell(cellsWith(grid, digit) & peersOf(cell), [&](int peer) { visit(potentialOf(peer, digit, false)); });
+        return;
+    }
+    if (counts.digits[cell] == 2) visit(potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true));
+    for (const int kind : unitKindOrder) {
+        const int unit = geometry.cellUnits[cell][kind];
+        if (counts.places[digit - 1][unit] != 2) continue;
+        CellSet other = cellsWith(grid, digit) & unitSet(unit);
+        other.remove(cell);
+        visit(potentialOf(other.first(), digit, true));
+    }
+}
+
+void addToReach(Reach* reach, const Reach& more) {
+    for (int d = 0; d < 9; ++d) {
+        reach->on[d] |= more.on[d];
+        reach->off[d] |= more.off[d];
+    }
+}
+
+// Tarjan's search from `p`; closes each component as it finishes.
+void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
+    StaticClosures& c = closures;
+    c.index[p] = c.lowLink[p] = static_cast<std::int16_t>(c.nextIndex++);
+    c.stack[c.stackTop++] = p;
+    c.onStack[p] = true;
+    forEachStaticLink(grid, counts, p, [&](Potential q) {
+        if (c.index[q] < 0) {
+            connectStatic(grid, counts, q);
+            if (c.lowLink[q] < c.lowLink[p]) c.lowLink[p] = c.lowLink[q];
+        } else if (c.onStack[q] && c.index[q] < c.lowLink[p]) {
+            c.lowLink[p] = c.index[q];
+        }
+    });
+    if (c.lowLink[p] != c.index[p]) return;
+    const int id = c.componentCount++;
+    Reach& reach = c.closure[id];
+    reach = Reach{};
+    const int top = c.stackTop;
+    int bottom = top;
+    do {
+        const Potential member = c.stack[--bottom];
+        c.onStack[member] = false;
+        c.component[member] = static_cast<std::int16_t>(id);
+        (isOn(member) ? reach.on : reach.off)[digitOf(member) - 1].add(cellOf(member));
+    } while (c.stack[bottom] != p);
+    for (int k = bottom; k < top; ++k)
+        forEachStaticLink(grid, counts, c.stack[k], [&](Potential q) {
+            // A potential already reached brings nothing new: its closure lies inside.
+            const CellSet* side = isOn(q) ? reach.on : reach.off;
+            if (!side[digitOf(q) - 1].has(cellOf(q))) addToReach(&reach, c.closure[c.component[q]]);
+        });
+    c.stackTop = bottom;
+}
+
+void findStaticClosures(const Grid& grid) {
+    const GridCounts& counts = countsOf(grid);
+    StaticClosures& c = closures;
+    for (std::int16_t& index : c.index) index = -1;
+    c.stackTop = c.nextIndex = c.componentCount = 0;
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            for (const bool on : {true, false}) {
+                const Potential p = potentialOf(cell, digit, on);
+                if (c.index[p] < 0) connectStatic(grid, counts, p);
+            }
+        });
+}
+
+// The reach of `assumption` under static links, from its closure when that holds no
+// contradiction (else propagated into `scratch`), with the work propagate spends.
+void fillStaticReach(const Grid& grid, Potential assumption, Implications* scratch, Reach* reach) {
+    const Reach& closure = closures.closure[closures.component[assumption]];
+    int count = 0;
+    bool clash = false;
+    for (int d = 0; d < 9; ++d) {
+        clash = clash || !(closure.on[d] & closure.off[d]).empty();
+        count += closure.on[d].count() + closure.off[d].count();
+    }
+    if (clash) {
+        propagate(grid, &assumption, 1, LinkRule::statics, scratch);
+        keepReach(*scratch, reach);
+        return;
+    }
+    *reach = closure;
+    reach->holds = true;
+    propagationWork += count;
+    spendWork(count);
+}
+
+// fillReachTable for static links: the same reaches and work, no records.
+bool fillStaticReachTable(const Grid& grid, bool withOff, Implications* scratch, ReachTable* table) {
+    findStaticClosures(grid);
+    table->recordTop = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
-            const Potential on = potentialOf(cell, digit, true), off = potentialOf(cell, digit, false);
-            propagate(grid, &on, 1, rule, scratch);
-            keepReach(*scratch, &table->on[cell][digit - 1]);
-            if (!withOff) return;
-            propagate(grid, &off, 1, rule, scratch);
-            keepReach(*scratch, &table->off[cell][digit - 1]);
+            table->recordStart[cell][digit - 1][0] = table->recordStart[cell][digit - 1][1] = -1;
+            fillStaticReach(grid, potentialOf(cell, digit, true), scratch, &table->on[cell][digit - 1]);
+            if (withOff) fillStaticReach(grid, potentialOf(cell, digit, false), scratch, &table->off[cell][digit - 1]);
         });
         if (workBudgetSpent()) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications* scratch, ReachTable* table) {
+    if (rule == LinkRule::statics) return fillStaticReachTable(grid, withOff, scratch, table);
+    table->recordTop = 0;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            fillReach(grid, potentialOf(cell, digit, true), rule, scratch, &table->on[cell][digit - 1], table);
+            if (withOff) fillReach(grid, potentialOf(cell, digit, false), rule, scratch, &table->off[cell][digit - 1], table);
+            else table->recordStart[cell][digit - 1][0] = -1;
+        });
+        if (workBudgetSpent()) return false;
+    }
+    return true;
+}
+
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out) {
+    const int cell = cellOf(assumption), digit = digitOf(assumption), on = isOn(assumption);
+    const std::int32_t start = table.recordStart[cell][digit - 1][on];
+    if (start < 0) {
+        const long workBefore = propagationWork;
+        const bool holds = propagate(grid, &assumption, 1, rule, out);
+        keepRecord(*out, assumption, propagationWork - workBefore, &table);
+        return holds;
+    }
+    const Reach& reach = (on ? table.on : table.off)[cell][digit - 1];
+    for (int d = 0; d < 9; ++d) {
+        out->on[d] = reach.on[d];
+        out->off[d] = reach.off[d];
+    }
+    readRecord(&table.records[start], out);
+    const long work = table.recordWork[cell][digit - 1][on];
+    propagationWork += work;
+    spendWork(work);
+    return out->contradiction < 0;
 }
 
 bool shareAny(const Reach* const* reaches, int count) {

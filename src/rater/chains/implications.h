@@ -16,6 +16,10 @@
 // from every candidate of a cell, or every place of a digit in a unit, all turn off is off.
 // A contradiction is a candidate derived both on and off. Every derived potential keeps its
 // causes, so the chain that led to it can be measured (its ancestors) and written out.
+// Work is saved only where the outcome cannot differ: static reaches come from the closures
+// of the grid's static link graph, same-digit propagations are kept per digit while its cells
+// stay the same, and a reach table keeps its propagations for the finders that follow a
+// branch again. Each spends the work the propagation it stands for would have spent.
 // All state is fixed-size: no allocation however many assumptions are tried.
 #pragma once
 
@@ -51,10 +55,16 @@ enum class LinkRule : std::uint8_t {
 /// The potentials that follow from a set of assumptions, with the causes of each.
 struct Implications {
     CellSet on[9], off[9];  // per digit, the cells derived on / off
-    CellSet applied[9];     // per digit, the cells whose off has been followed (dynamic links)
+    // propagate's own state: the offs followed, as cells per digit and as counts down from
+    // the grid's, and the potentials derived per kind (offs [0], ons [1]): its queues.
+    CellSet applied[9];
+    std::uint8_t digitsLeft[cellCount];     // per cell, candidates not yet followed off
+    std::uint8_t placesLeft[9][unitCount];  // per digit and unit, places not yet followed off
+    Potential pending[2][9 * cellCount];
+    int pendingCount[2];
     int contradiction;      // the first candidate found both on and off (as potential >> 1), or -1
     int count;              // potentials derived (assumptions included)
-    Potential order[potentialCount];                // in the order derived; the queue of the search
+    Potential order[potentialCount];                // in the order derived
     std::uint16_t causeStart[potentialCount];      // into causes, for each derived potential
     std::uint8_t causeCount[potentialCount];
     Potential causes[potentialCount * 16];  // at most 16 causes each
@@ -73,15 +83,30 @@ struct Reach {
     bool holds = false;  // no contradiction (initialized so that the static tables need no start-up code)
 };
 
-/// The reach of every candidate of a grid, assumed on and assumed off, under one rule.
+/// The reach of every candidate of a grid, assumed on and assumed off, under one rule, and
+/// as many of those propagations in full (order and causes) as the record space holds, so
+/// that the finders which follow a branch again restore it instead (see recall). The
+/// records are a cache: recall adds those it had to propagate.
 struct ReachTable {
     Reach on[cellCount][9];
     Reach off[cellCount][9];
+    // The records of the propagations kept (their layout is implications.cpp's);
+    // recordStart is -1 for one not kept.
+    static constexpr int recordSpace = 1 << 21;
+    mutable std::int32_t recordStart[cellCount][9][2];  // [cell][digit - 1][on]
+    mutable std::int32_t recordWork[cellCount][9][2];   // the work its propagation spent
+    mutable int recordTop;
+    mutable std::uint16_t records[recordSpace];
 };
 
 /// Fills `table` for every candidate of `grid` under `rule` (the off side too when `withOff`),
 /// using `scratch`. Spends work as propagate does. Returns false when the budget ran out.
 bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications* scratch, ReachTable* table);
+
+/// propagate(grid, &assumption, 1, rule, out) where `table` was filled for `grid` and `rule`:
+/// the same result and the same work spent, restored from the table when it kept the
+/// propagation. Returns false when a contradiction was found.
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out);
 
 /// True when the `count` reaches share a potential.
 bool shareAny(const Reach* const* reaches, int count);

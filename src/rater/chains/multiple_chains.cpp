@@ -22,9 +22,9 @@ ReachTable staticReach;
 // The unit kinds in the order the units of a cell are tried: block, row, column.
 constexpr int unitKindOrder[3] = {0, 2, 1};
 
-// Propagates the `count` assumptions in full, for their chains.
-void followBranches(const Grid& grid, LinkRule rule, const Potential* assumptions, int count) {
-    for (int k = 0; k < count; ++k) propagate(grid, &assumptions[k], 1, rule, &branches[k]);
+// The `count` assumptions in full, for their chains (kept from the reach pass when it could).
+void followBranches(const Grid& grid, LinkRule rule, const ReachTable& reach, const Potential* assumptions, int count) {
+    for (int k = 0; k < count; ++k) recall(grid, assumptions[k], rule, reach, &branches[k]);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ bool findCellChains(const Grid& grid, LinkRule rule, const ReachTable& reach, in
             assumptions[count++] = potentialOf(cell, digit, true);
         });
         if (!shareAny(reaches, count)) continue;
-        followBranches(grid, rule, assumptions, count);
+        followBranches(grid, rule, reach, assumptions, count);
         offerCommonConclusions(branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
             setChainConclusion(step, technique, rating, conclusion);
             setChainSource(step, cell, 0, true);
@@ -71,7 +71,7 @@ bool findRegionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
                     assumptions[count++] = potentialOf(place, digit, true);
                 });
                 if (!shareAny(reaches, count)) continue;
-                followBranches(grid, rule, assumptions, count);
+                followBranches(grid, rule, reach, assumptions, count);
                 offerCommonConclusions(branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
                     setChainConclusion(step, technique, rating, conclusion);
                     setChainSource(step, cell, digit, true);
