@@ -170,10 +170,10 @@ bool tryAlignedSet(const Grid& grid, AlignedSet* set, CellSet common, Step* step
 // step of a hard puzzle, and between two asks a step or two change a few cells.
 struct NothingFound {
     bool valid = false;
-    std::uint16_t candidates[cellCount];
+    std::uint16_t candidates[cellCount] = {};
 };
 
-NothingFound nothingFound[2];  // pairs, triplets
+constinit NothingFound nothingFound[2];  // pairs, triplets
 
 // The cells a set must touch to be tried: `members` whose candidates changed since the last
 // grid on which nothing was found, `excluders` those of them that may exclude on either grid.

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int dynamicBase = 85;
 
-Implications sides[2];  // the implications of a candidate on, and off
-ReachTable dynamicReach;
+constinit Implications sides[2];  // the implications of a candidate on, and off
+constinit ReachTable dynamicReach;
 
 // A contradiction from `assumption` in `from`: offers choice the step that sets its opposite.
 void offerContradiction(const Implications& from, Potential assumption, int base, Technique technique,

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int nishioBase = 75;
 
-Implications nishio;
+constinit Implications nishio;
 
 void appendPotential(TextBuffer* out, int cell, int digit, bool on) {
     appendCell(out, cell);

@@ -108,12 +108,12 @@ void deriveFromOn(const Grid& grid, Potential p, LinkRule rule, Implications* ou
 // finders propagate from every candidate of one grid in turn).
 struct GridCounts {
     bool valid = false;
-    std::uint16_t candidates[cellCount];
-    std::uint8_t places[9][unitCount];
-    std::uint8_t digits[cellCount];
+    std::uint16_t candidates[cellCount] = {};
+    std::uint8_t places[9][unitCount] = {};
+    std::uint8_t digits[cellCount] = {};
 };
 
-GridCounts lastCounts;
+constinit GridCounts lastCounts;
 
 // The counts of `grid`. They hold until a propagation on another grid: dynamic links copy
 // theirs at the start, so only the static links read them on, and those never nest.
@@ -297,7 +297,7 @@ bool deriveHiddenPairs(const Grid& grid, Implications* out) {
     return out->count > before;
 }
 
-Implications nestedScratch;
+constinit Implications nestedScratch;
 bool nestedBusy = false;
 
 // The offs of `from` in the cells that `inner` reached: the causes of a nested conclusion.
@@ -330,7 +330,7 @@ Grid reducedGrid(const Grid& grid, const Implications& from) {
 // Offs that the static chains from each of `count` assumptions on `reduced` all derive are
 // off, caused by the offs in the cells those chains reached.
 void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* assumptions, int count, Implications* out) {
-    static Implications innerBranches[9];
+    static constinit Implications innerBranches[9];
     CellSet common[9];
     for (int b = 0; b < count; ++b) {
         if (!propagate(reduced, &assumptions[b], 1, LinkRule::statics, &innerBranches[b])) return;
@@ -445,13 +445,13 @@ bool propagateAll(const Grid& grid, const Potential* assumptions, int count, Lin
 // (most of them) give the same records on the next grid.
 struct DigitMemo {
     static constexpr int space = 1 << 15;
-    CellSet cells;                        // the digit's cells the records hold for
-    std::int32_t start[cellCount][2];     // [cell][on] into words, -1 for none
+    CellSet cells = {};                        // the digit's cells the records hold for
+    std::int32_t start[cellCount][2] = {};     // [cell][on] into words, -1 for none
     int top = 0;
-    std::uint16_t words[space];
+    std::uint16_t words[space] = {};
 };
 
-DigitMemo digitMemos[9];
+constinit DigitMemo digitMemos[9];
 
 // The memo of `digit`, emptied first when the digit's cells are not those of its records.
 DigitMemo& digitMemoFor(const Grid& grid, int digit) {
@@ -527,14 +527,14 @@ void fillReach(const Grid& grid, Potential assumption, LinkRule rule, Implicatio
 // truncated set. Nodes are potentials; a closure is kept as a Reach (per digit, the cells on
 // and off).
 struct StaticClosures {
-    std::int16_t index[potentialCount], lowLink[potentialCount], component[potentialCount];
-    bool onStack[potentialCount];
-    Potential stack[potentialCount];
-    int stackTop, nextIndex, componentCount;
-    Reach closure[potentialCount];  // per component
+    std::int16_t index[potentialCount] = {}, lowLink[potentialCount] = {}, component[potentialCount] = {};
+    bool onStack[potentialCount] = {};
+    Potential stack[potentialCount] = {};
+    int stackTop = 0, nextIndex = 0, componentCount = 0;
+    Reach closure[potentialCount] = {};  // per component
 };
 
-StaticClosures closures;
+constinit StaticClosures closures;
 
 // Calls visit(q) for each potential that `p` leads to by a static link on `grid`.
 template <typename Visit>

@@ -20,7 +20,9 @@
 // of the grid's static link graph, same-digit propagations are kept per digit while its cells
 // stay the same, and a reach table keeps its propagations for the finders that follow a
 // branch again. Each spends the work the propagation it stands for would have spent.
-// All state is fixed-size: no allocation however many assumptions are tried.
+// All state is fixed-size: no allocation however many assumptions are tried. The large
+// tables are static and `constinit`; every member has an initializer so that they start
+// zeroed without start-up code (a run that never reaches the chains never touches them).
 #pragma once
 
 #include <cstdint>
@@ -57,18 +59,18 @@ struct Implications {
     CellSet on[9], off[9];  // per digit, the cells derived on / off
     // propagate's own state: the offs followed, as cells per digit and as counts down from
     // the grid's, and the potentials derived per kind (offs [0], ons [1]): its queues.
-    CellSet applied[9];
-    std::uint8_t digitsLeft[cellCount];     // per cell, candidates not yet followed off
-    std::uint8_t placesLeft[9][unitCount];  // per digit and unit, places not yet followed off
-    Potential pending[2][9 * cellCount];
-    int pendingCount[2];
-    int contradiction;      // the first candidate found both on and off (as potential >> 1), or -1
-    int count;              // potentials derived (assumptions included)
-    Potential order[potentialCount];                // in the order derived
-    std::uint16_t causeStart[potentialCount];      // into causes, for each derived potential
-    std::uint8_t causeCount[potentialCount];
-    Potential causes[potentialCount * 16];  // at most 16 causes each
-    int causeTop;
+    CellSet applied[9] = {};
+    std::uint8_t digitsLeft[cellCount] = {};     // per cell, candidates not yet followed off
+    std::uint8_t placesLeft[9][unitCount] = {};  // per digit and unit, places not yet followed off
+    Potential pending[2][9 * cellCount] = {};
+    int pendingCount[2] = {};
+    int contradiction = {};      // the first candidate found both on and off (as potential >> 1), or -1
+    int count = {};              // potentials derived (assumptions included)
+    Potential order[potentialCount] = {};                // in the order derived
+    std::uint16_t causeStart[potentialCount] = {};      // into causes, for each derived potential
+    std::uint8_t causeCount[potentialCount] = {};
+    Potential causes[potentialCount * 16] = {};  // at most 16 causes each
+    int causeTop = {};
 
     bool has(Potential p) const {
         const CellSet* side = isOn(p) ? on : off;
@@ -80,7 +82,7 @@ struct Implications {
 /// conclusion before paying for their chains.
 struct Reach {
     CellSet on[9], off[9];
-    bool holds = false;  // no contradiction (initialized so that the static tables need no start-up code)
+    bool holds = false;  // no contradiction
 };
 
 /// The reach of every candidate of a grid, assumed on and assumed off, under one rule, and
@@ -88,15 +90,15 @@ struct Reach {
 /// that the finders which follow a branch again restore it instead (see recall). The
 /// records are a cache: recall adds those it had to propagate.
 struct ReachTable {
-    Reach on[cellCount][9];
-    Reach off[cellCount][9];
+    Reach on[cellCount][9] = {};
+    Reach off[cellCount][9] = {};
     // The records of the propagations kept (their layout is implications.cpp's);
     // recordStart is -1 for one not kept.
     static constexpr int recordSpace = 1 << 21;
-    mutable std::int32_t recordStart[cellCount][9][2];  // [cell][digit - 1][on]
-    mutable std::int32_t recordWork[cellCount][9][2];   // the work its propagation spent
-    mutable int recordTop;
-    mutable std::uint16_t records[recordSpace];
+    mutable std::int32_t recordStart[cellCount][9][2] = {};  // [cell][digit - 1][on]
+    mutable std::int32_t recordWork[cellCount][9][2] = {};   // the work its propagation spent
+    mutable int recordTop = {};
+    mutable std::uint16_t records[recordSpace] = {};
 };
 
 /// Fills `table` for every candidate of `grid` under `rule` (the off side too when `withOff`),

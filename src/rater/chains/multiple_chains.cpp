@@ -16,8 +16,8 @@ namespace {
 
 constexpr int multipleBase = 80;
 
-Implications branches[9];
-ReachTable staticReach;
+constinit Implications branches[9];
+constinit ReachTable staticReach;
 
 // The unit kinds in the order the units of a cell are tried: block, row, column.
 constexpr int unitKindOrder[3] = {0, 2, 1};
