@@ -57,43 +57,68 @@ bool fishOnBases(const Grid& grid, Step* step, int n, int digit, unsigned baseMa
     return true;
 }
 
-// The next set of the same size after `set` in colexicographic order (Gosper's hack), or a
-// set past bit 8 when there is none.
+// The next set of the same size after `set` in colexicographic order (Gosper's hack).
 unsigned nextSameSizeSet(unsigned set) {
     const unsigned lowest = set & (~set + 1);
     const unsigned ripple = set + lowest;
     return ripple | (((set ^ ripple) >> 2) / lowest);
 }
 
-// `places` holds the places of each digit on the base lines (places[digit - 1][line]).
-// Every base set is tried in the reference's order; a digit is looked at only when each
-// line of the set can be a base line for it, which leaves few full checks.
-bool findFishOfKind(const Grid& grid, Step* step, int n, const unsigned (*places)[9], int baseUnit0, int coverUnit0,
-                    Technique technique, int rating) {
-    unsigned baseLines[9];
-    unsigned anyBaseLines = 0;
-    for (int digit = 1; digit <= 9; ++digit) {
-        const unsigned lines = possibleBaseLines(places[digit - 1], n);
-        baseLines[digit - 1] = hasAtMostBits(lines, n - 1) ? 0 : lines;
-        anyBaseLines |= baseLines[digit - 1];
-    }
-    if (anyBaseLines == 0) return false;
-    for (unsigned baseMask = (1u << n) - 1; baseMask < (1u << 9); baseMask = nextSameSizeSet(baseMask)) {
-        if ((baseMask & ~anyBaseLines) != 0) continue;
-        for (int digit = 1; digit <= 9; ++digit)
-            if ((baseMask & ~baseLines[digit - 1]) == 0 &&
-                fishOnBases(grid, step, n, digit, baseMask, places[digit - 1], baseUnit0, coverUnit0, technique,
-                            rating))
-                return true;
-    }
+// True when the digit, with `basePlaces` on the base lines and `coverPlaces` on the cover
+// lines (each as cross-line indices), forms a fish on the base lines of `baseMask` that
+// removes something: its places there lie on n cover lines, and one of those holds it
+// outside the base lines.
+bool fishRemoves(const unsigned* basePlaces, const unsigned* coverPlaces, unsigned baseMask, int n) {
+    unsigned covers = 0;
+    for (unsigned rest = baseMask; rest != 0; rest &= rest - 1) covers |= basePlaces[std::countr_zero(rest)];
+    if (std::popcount(covers) != n) return false;
+    for (unsigned rest = covers; rest != 0; rest &= rest - 1)
+        if (coverPlaces[std::countr_zero(rest)] & ~baseMask) return true;
     return false;
+}
+
+// The first base set (colexicographic order, which is the order of the masks as numbers) of
+// n lines among `lines` on which the digit forms a fish that removes something, looking
+// only at sets below `below`; 0 when there is none. The sets are those of n indices into
+// the list of `lines`, in the same order.
+unsigned firstFishBases(const unsigned* basePlaces, const unsigned* coverPlaces, unsigned lines, int n,
+                        unsigned below) {
+    int lineOf[9];
+    int count = 0;
+    for (unsigned rest = lines; rest != 0; rest &= rest - 1) lineOf[count++] = std::countr_zero(rest);
+    for (unsigned chosen = (1u << n) - 1; chosen < (1u << count); chosen = nextSameSizeSet(chosen)) {
+        unsigned baseMask = 0;
+        for (unsigned rest = chosen; rest != 0; rest &= rest - 1) baseMask |= 1u << lineOf[std::countr_zero(rest)];
+        if (baseMask >= below) return 0;
+        if (fishRemoves(basePlaces, coverPlaces, baseMask, n)) return baseMask;
+    }
+    return 0;
+}
+
+// The reference's order: base sets in colexicographic order, then digits ascending. Each
+// digit looks only at sets of its own possible base lines, and only below the best set an
+// earlier digit found.
+bool findFishOfKind(const Grid& grid, Step* step, int n, const unsigned (*basePlaces)[9],
+                    const unsigned (*coverPlaces)[9], int baseUnit0, int coverUnit0, Technique technique, int rating) {
+    unsigned bestMask = 1u << 9;
+    int bestDigit = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const unsigned lines = possibleBaseLines(basePlaces[digit - 1], n);
+        if (hasAtMostBits(lines, n - 1)) continue;
+        const unsigned mask = firstFishBases(basePlaces[digit - 1], coverPlaces[digit - 1], lines, n, bestMask);
+        if (mask == 0) continue;
+        bestMask = mask;
+        bestDigit = digit;
+    }
+    return bestDigit != 0 && fishOnBases(grid, step, n, bestDigit, bestMask, basePlaces[bestDigit - 1], baseUnit0,
+                                         coverUnit0, technique, rating);
 }
 
 bool findFish(const Grid& grid, Step* step, int n, Technique technique, int rating) {
     LinePlaces places;
     gatherLinePlaces(grid, &places);
-    return findFishOfKind(grid, step, n, places.columns, columnUnit0, rowUnit0, technique, rating) ||
-           findFishOfKind(grid, step, n, places.rows, rowUnit0, columnUnit0, technique, rating);
+    return findFishOfKind(grid, step, n, places.columns, places.rows, columnUnit0, rowUnit0, technique, rating) ||
+           findFishOfKind(grid, step, n, places.rows, places.columns, rowUnit0, columnUnit0, technique, rating);
 }
 
 }  // namespace
