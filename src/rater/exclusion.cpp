@@ -168,12 +168,7 @@ bool tryAlignedSet(const Grid& grid, AlignedSet* set, CellSet common, Step* step
 // none of whose cells changed, and none of whose common peers changed while holding 2..size
 // candidates (before or after), finds nothing again and is skipped. The rater asks at every
 // step of a hard puzzle, and between two asks a step or two change a few cells.
-struct NothingFound {
-    bool valid = false;
-    std::uint16_t candidates[cellCount] = {};
-};
-
-constinit NothingFound nothingFound[2];  // pairs, triplets
+constinit GridSnapshot nothingFound[2];  // pairs, triplets
 
 // The cells a set must touch to be tried: `members` whose candidates changed since the last
 // grid on which nothing was found, `excluders` those of them that may exclude on either grid.
@@ -182,7 +177,7 @@ struct Changes {
     CellSet members, excluders;
 };
 
-Changes changesSince(const Grid& grid, const NothingFound& last, int size) {
+Changes changesSince(const Grid& grid, const GridSnapshot& last, int size) {
     Changes changes;
     for (int cell = 0; cell < cellCount; ++cell) {
         if (last.valid && grid.candidates[cell] == last.candidates[cell]) continue;
@@ -194,9 +189,9 @@ Changes changesSince(const Grid& grid, const NothingFound& last, int size) {
     return changes;
 }
 
-void rememberOutcome(const Grid& grid, bool found, NothingFound* last) {
-    last->valid = !found;
-    for (int cell = 0; cell < cellCount; ++cell) last->candidates[cell] = grid.candidates[cell];
+void rememberOutcome(const Grid& grid, bool found, GridSnapshot* last) {
+    if (found) last->valid = false;
+    else takeSnapshot(grid, last);
 }
 
 // The cells of two or more candidates, and per cell the peers that may exclude with it and
@@ -266,7 +261,7 @@ bool findAlignedSet(const Grid& grid, int size, const Listing& list, Step* step)
 }
 
 bool findAlignedExclusion(const Grid& grid, int size, Step* step) {
-    NothingFound* last = &nothingFound[size - 2];
+    GridSnapshot* last = &nothingFound[size - 2];
     Listing list;
     listCells(grid, size, changesSince(grid, *last, size), &list);
     const bool found = findAlignedSet(grid, size, list, step);

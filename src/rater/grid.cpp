@@ -1,6 +1,8 @@
 // Loading a puzzle into the rater's candidate state, and the two ways the state changes.
 #include "rater/grid.h"
 
+#include <cstring>
+
 namespace rater {
 
 bool loadGrid(const int* puzzle, Grid* grid) {
@@ -34,6 +36,15 @@ void placeDigit(Grid* grid, int cell, int digit) {
 #pragma GCC unroll 20
     for (const int peer : geometry.peerCells[cell]) grid->candidates[peer] &= keep;
     grid->digitCells[digit - 1] = grid->digitCells[digit - 1] - peersOf(cell);
+}
+
+void takeSnapshot(const Grid& grid, GridSnapshot* snapshot) {
+    snapshot->valid = true;
+    std::memcpy(snapshot->candidates, grid.candidates, sizeof snapshot->candidates);
+}
+
+bool isSnapshotOf(const GridSnapshot& snapshot, const Grid& grid) {
+    return snapshot.valid && std::memcmp(snapshot.candidates, grid.candidates, sizeof snapshot.candidates) == 0;
 }
 
 void removeCandidates(Grid* grid, int cell, unsigned mask) {

@@ -165,6 +165,17 @@ inline unsigned positionsIn(const Grid& grid, int unit, int digit) {
     return positions;
 }
 
+/// A grid's candidates as they were, to tell later whether a grid is still that one (every
+/// change to a grid changes its candidates). Finders that run on one grid one after
+/// another use it to pass on what an earlier one learned about it.
+struct GridSnapshot {
+    bool valid = false;
+    std::uint16_t candidates[cellCount] = {};
+};
+
+void takeSnapshot(const Grid& grid, GridSnapshot* snapshot);
+bool isSnapshotOf(const GridSnapshot& snapshot, const Grid& grid);
+
 /// The grid of `puzzle` (81 values: 0 empty, 1..9 a given) with every candidate that no
 /// given rules out. Returns false when a value is out of range or the givens break the rules.
 bool loadGrid(const int* puzzle, Grid* grid);

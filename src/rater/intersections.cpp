@@ -35,13 +35,15 @@ int directSingle(const Grid& grid, int digit, CellSet removals) {
 }
 
 // Tries the intersection of the digit confined in `fromUnit` with `toUnit`. Returns true
-// with `step` filled when it removes something (and, for a direct form, leaves a single).
+// with `step` filled when it removes something (and, for a direct form, leaves a single);
+// sets `*removes` when it removes something, direct or not.
 bool tryIntersection(const Grid& grid, Step* step, int digit, int fromUnit, int toUnit, bool pointingForm,
-                     bool direct) {
+                     bool direct, bool* removes) {
     const CellSet places = cellsWith(grid, digit) & unitSet(fromUnit);
     if (places.empty() || places.hasOneCell() || !(places - unitSet(toUnit)).empty()) return false;
     const CellSet removals = (cellsWith(grid, digit) & unitSet(toUnit)) - unitSet(fromUnit);
     if (removals.empty()) return false;
+    *removes = true;
     const int single = direct ? directSingle(grid, digit, removals) : -1;
     if (direct && single < 0) return false;
     const Technique technique = pointingForm ? (direct ? Technique::directPointing : Technique::pointing)
@@ -57,30 +59,50 @@ bool tryIntersection(const Grid& grid, Step* step, int digit, int fromUnit, int 
     return true;
 }
 
-// The reference's order: lines of columns before rows; within a kind, digits ascending;
-// for each digit, blocks (pointing) or lines (claiming) in order.
-bool findPointing(const Grid& grid, Step* step, bool direct) {
-    for (const int lineUnit0 : {columnUnit0, rowUnit0})
-        for (int digit = 1; digit <= 9; ++digit)
-            for (int block = 0; block < 9; ++block) {
-                const CellSet places = cellsWith(grid, digit) & unitSet(block);
-                if (places.empty()) continue;
-                const int cell = places.first();
-                const int line = lineUnit0 == rowUnit0 ? rowUnitOf(cell) : columnUnitOf(cell);
-                if (tryIntersection(grid, step, digit, block, line, true, direct)) return true;
-            }
+// The grids on which the direct forms last saw no pointing, and no claiming, that removes
+// anything: the plain forms, a few rungs later on the same grid, have nothing to find there.
+constinit GridSnapshot noPointing, noClaiming;
+
+// Runs `search` (which reports whether it saw any intersection that removes something)
+// unless `direct` is false and the direct form saw none on this grid.
+template <typename Search>
+bool searchRemembering(const Grid& grid, bool direct, GridSnapshot* nothingRemoves, Search search) {
+    if (!direct && isSnapshotOf(*nothingRemoves, grid)) return false;
+    bool removes = false;
+    if (search(&removes)) return true;
+    if (direct && !removes) takeSnapshot(grid, nothingRemoves);
     return false;
 }
 
+// The reference's order: lines of columns before rows; within a kind, digits ascending;
+// for each digit, blocks (pointing) or lines (claiming) in order.
+bool findPointing(const Grid& grid, Step* step, bool direct) {
+    return searchRemembering(grid, direct, &noPointing, [&](bool* removes) {
+        for (const int lineUnit0 : {columnUnit0, rowUnit0})
+            for (int digit = 1; digit <= 9; ++digit)
+                for (int block = 0; block < 9; ++block) {
+                    const CellSet places = cellsWith(grid, digit) & unitSet(block);
+                    if (places.empty()) continue;
+                    const int cell = places.first();
+                    const int line = lineUnit0 == rowUnit0 ? rowUnitOf(cell) : columnUnitOf(cell);
+                    if (tryIntersection(grid, step, digit, block, line, true, direct, removes)) return true;
+                }
+        return false;
+    });
+}
+
 bool findClaiming(const Grid& grid, Step* step, bool direct) {
-    for (const int lineUnit0 : {columnUnit0, rowUnit0})
-        for (int digit = 1; digit <= 9; ++digit)
-            for (int line = lineUnit0; line < lineUnit0 + 9; ++line) {
-                const CellSet places = cellsWith(grid, digit) & unitSet(line);
-                if (places.empty()) continue;
-                if (tryIntersection(grid, step, digit, line, blockUnitOf(places.first()), false, direct)) return true;
-            }
-    return false;
+    return searchRemembering(grid, direct, &noClaiming, [&](bool* removes) {
+        for (const int lineUnit0 : {columnUnit0, rowUnit0})
+            for (int digit = 1; digit <= 9; ++digit)
+                for (int line = lineUnit0; line < lineUnit0 + 9; ++line) {
+                    const CellSet places = cellsWith(grid, digit) & unitSet(line);
+                    if (places.empty()) continue;
+                    if (tryIntersection(grid, step, digit, line, blockUnitOf(places.first()), false, direct, removes))
+                        return true;
+                }
+        return false;
+    });
 }
 
 }  // namespace

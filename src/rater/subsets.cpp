@@ -144,8 +144,15 @@ bool reportDirectHiddenSet(const Grid& grid, Step* step, int unit, unsigned posi
     return false;
 }
 
+// The grid on which the direct form of hidden sets of size n (pairs, triplets) last saw
+// no hidden set that removes anything: the plain form, a few rungs later on the same grid,
+// has nothing to find there.
+constinit GridSnapshot noHiddenSet[maxSetSize + 1];
+
 // Hidden sets of size n; `direct` asks for the direct form (pairs 2.0, triplets 2.5).
 bool findHiddenSet(const Grid& grid, Step* step, int n, bool direct) {
+    if (!direct && isSnapshotOf(noHiddenSet[n], grid)) return false;
+    bool anyRemoves = false;
     for (int unit = 0; unit < unitCount; ++unit) {
         if (grid.emptyInUnit[unit] <= n) continue;  // a set of n would fill the unit: nothing to remove
         const unsigned pool = digitsWithFewPlaces(grid, unit, n);
@@ -155,12 +162,14 @@ bool findHiddenSet(const Grid& grid, Step* step, int n, bool direct) {
         auto visit = [&](unsigned digits, unsigned positions) {
             const unsigned removedDigits = digitsAt(grid, unit, positions) & ~digits;
             if (removedDigits == 0) return false;
+            anyRemoves = true;
             if (direct) return reportDirectHiddenSet(grid, step, unit, positions, digits, removedDigits, n);
             reportHiddenSet(grid, step, unit, positions, digits, n);
             return true;
         };
         if (forEachCoveringSet(pool, placesOf, n, visit)) return true;
     }
+    if (direct && !anyRemoves) takeSnapshot(grid, &noHiddenSet[n]);
     return false;
 }
 
