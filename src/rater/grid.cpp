@@ -47,6 +47,14 @@ bool isSnapshotOf(const GridSnapshot& snapshot, const Grid& grid) {
     return snapshot.valid && std::memcmp(snapshot.candidates, grid.candidates, sizeof snapshot.candidates) == 0;
 }
 
+unsigned unitsChangedSince(const GridSnapshot& snapshot, const Grid& grid) {
+    if (!snapshot.valid) return (1u << unitCount) - 1;
+    unsigned units = 0;
+    for (int cell = 0; cell < cellCount; ++cell)
+        if (snapshot.candidates[cell] != grid.candidates[cell]) units |= geometry.cellUnitMask[cell];
+    return units;
+}
+
 void removeCandidates(Grid* grid, int cell, unsigned mask) {
     mask &= grid->candidates[cell];
     grid->candidates[cell] &= static_cast<std::uint16_t>(~mask);

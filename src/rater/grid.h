@@ -176,6 +176,10 @@ struct GridSnapshot {
 void takeSnapshot(const Grid& grid, GridSnapshot* snapshot);
 bool isSnapshotOf(const GridSnapshot& snapshot, const Grid& grid);
 
+/// The units (as bits of unit numbers) holding a cell whose candidates differ between
+/// `snapshot` and `grid`; every unit when the snapshot holds no grid.
+unsigned unitsChangedSince(const GridSnapshot& snapshot, const Grid& grid);
+
 /// The grid of `puzzle` (81 values: 0 empty, 1..9 a given) with every candidate that no
 /// given rules out. Returns false when a value is out of range or the givens break the rules.
 bool loadGrid(const int* puzzle, Grid* grid);

@@ -88,9 +88,26 @@ void namePattern(Step* step, int unit, unsigned positions, unsigned digits) {
         if (positions & (1u << p)) step->patternCells[step->patternCellCount++] = static_cast<std::uint8_t>(cellsOf(unit)[p]);
 }
 
+// Per finder, the last grid on which it found nothing. What a finder finds in a unit depends
+// on the candidates of the unit's cells alone, so a unit none of whose cells changed since
+// that grid has nothing again and is not searched. The rater asks every finder at every
+// step of a hard puzzle, and a step changes a few units.
+constinit GridSnapshot nakedNothing[maxSetSize + 1], hiddenNothing[maxSetSize + 1], directHiddenNothing[maxSetSize + 1];
+
+// Calls search(unit) for each unit, in order, that changed since `nothing`, until it returns
+// true; remembers the grid in `nothing` when none does.
+template <typename Search>
+bool searchChangedUnits(const Grid& grid, GridSnapshot* nothing, Search search) {
+    const unsigned units = unitsChangedSince(*nothing, grid);
+    for (unsigned rest = units; rest != 0; rest &= rest - 1)
+        if (search(std::countr_zero(rest))) return true;
+    takeSnapshot(grid, nothing);
+    return false;
+}
+
 bool findNakedSet(const Grid& grid, Step* step, int n) {
-    for (int unit = 0; unit < unitCount; ++unit) {
-        if (grid.emptyInUnit[unit] <= n) continue;  // a set of n would fill the unit: nothing to remove
+    return searchChangedUnits(grid, &nakedNothing[n], [&](int unit) {
+        if (grid.emptyInUnit[unit] <= n) return false;  // a set of n would fill the unit: nothing to remove
         const int* cells = cellsOf(unit);
         unsigned pool = 0;  // empty cells with 2..n candidates
         unsigned candidatesAt[9];
@@ -109,9 +126,8 @@ bool findNakedSet(const Grid& grid, Step* step, int n) {
             namePattern(step, unit, positions, digits);
             return true;
         };
-        if (forEachCoveringSet(pool, candidatesAt, n, visit)) return true;
-    }
-    return false;
+        return forEachCoveringSet(pool, candidatesAt, n, visit);
+    });
 }
 
 // Fills `step` with the hidden set of `digits` at `positions` of `unit`, removing the
@@ -144,33 +160,24 @@ bool reportDirectHiddenSet(const Grid& grid, Step* step, int unit, unsigned posi
     return false;
 }
 
-// The grid on which the direct form of hidden sets of size n (pairs, triplets) last saw
-// no hidden set that removes anything: the plain form, a few rungs later on the same grid,
-// has nothing to find there.
-constinit GridSnapshot noHiddenSet[maxSetSize + 1];
-
 // Hidden sets of size n; `direct` asks for the direct form (pairs 2.0, triplets 2.5).
 bool findHiddenSet(const Grid& grid, Step* step, int n, bool direct) {
-    if (!direct && isSnapshotOf(noHiddenSet[n], grid)) return false;
-    bool anyRemoves = false;
-    for (int unit = 0; unit < unitCount; ++unit) {
-        if (grid.emptyInUnit[unit] <= n) continue;  // a set of n would fill the unit: nothing to remove
+    GridSnapshot* nothing = direct ? &directHiddenNothing[n] : &hiddenNothing[n];
+    return searchChangedUnits(grid, nothing, [&](int unit) {
+        if (grid.emptyInUnit[unit] <= n) return false;  // a set of n would fill the unit: nothing to remove
         const unsigned pool = digitsWithFewPlaces(grid, unit, n);
-        if (hasAtMostBits(pool, n - 1)) continue;
+        if (hasAtMostBits(pool, n - 1)) return false;
         unsigned placesOf[9];  // by digit - 1, for the digits of the pool
         forEachDigit(pool, [&](int digit) { placesOf[digit - 1] = positionsIn(grid, unit, digit); });
         auto visit = [&](unsigned digits, unsigned positions) {
             const unsigned removedDigits = digitsAt(grid, unit, positions) & ~digits;
             if (removedDigits == 0) return false;
-            anyRemoves = true;
             if (direct) return reportDirectHiddenSet(grid, step, unit, positions, digits, removedDigits, n);
             reportHiddenSet(grid, step, unit, positions, digits, n);
             return true;
         };
-        if (forEachCoveringSet(pool, placesOf, n, visit)) return true;
-    }
-    if (direct && !anyRemoves) takeSnapshot(grid, &noHiddenSet[n]);
-    return false;
+        return forEachCoveringSet(pool, placesOf, n, visit);
+    });
 }
 
 }  // namespace
