@@ -96,13 +96,14 @@ unsigned firstFishBases(const unsigned* basePlaces, const unsigned* coverPlaces,
 }
 
 // The reference's order: base sets in colexicographic order, then digits ascending. Each
-// digit looks only at sets of its own possible base lines, and only below the best set an
-// earlier digit found.
-bool findFishOfKind(const Grid& grid, Step* step, int n, const unsigned (*basePlaces)[9],
+// digit of `digits` looks only at sets of its own possible base lines, and only below the
+// best set an earlier digit found.
+bool findFishOfKind(const Grid& grid, Step* step, int n, unsigned digits, const unsigned (*basePlaces)[9],
                     const unsigned (*coverPlaces)[9], int baseUnit0, int coverUnit0, Technique technique, int rating) {
     unsigned bestMask = 1u << 9;
     int bestDigit = 0;
     for (int digit = 1; digit <= 9; ++digit) {
+        if (!(digits & digitBit(digit))) continue;
         const unsigned lines = possibleBaseLines(basePlaces[digit - 1], n);
         if (hasAtMostBits(lines, n - 1)) continue;
         const unsigned mask = firstFishBases(basePlaces[digit - 1], coverPlaces[digit - 1], lines, n, bestMask);
@@ -114,11 +115,21 @@ bool findFishOfKind(const Grid& grid, Step* step, int n, const unsigned (*basePl
                                          coverUnit0, technique, rating);
 }
 
+// Per size, the last grid on which no fish was found. A digit's fish depend on its own
+// candidates alone, so a digit whose candidates did not change since that grid has none
+// again and is not looked at.
+constinit GridSnapshot nothingFound[5];
+
 bool findFish(const Grid& grid, Step* step, int n, Technique technique, int rating) {
+    const unsigned digits = digitsChangedSince(nothingFound[n], grid);
+    if (digits == 0) return false;
     LinePlaces places;
     gatherLinePlaces(grid, &places);
-    return findFishOfKind(grid, step, n, places.columns, places.rows, columnUnit0, rowUnit0, technique, rating) ||
-           findFishOfKind(grid, step, n, places.rows, places.columns, rowUnit0, columnUnit0, technique, rating);
+    if (findFishOfKind(grid, step, n, digits, places.columns, places.rows, columnUnit0, rowUnit0, technique, rating) ||
+        findFishOfKind(grid, step, n, digits, places.rows, places.columns, rowUnit0, columnUnit0, technique, rating))
+        return true;
+    takeSnapshot(grid, &nothingFound[n]);
+    return false;
 }
 
 }  // namespace

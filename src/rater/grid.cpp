@@ -55,6 +55,13 @@ unsigned unitsChangedSince(const GridSnapshot& snapshot, const Grid& grid) {
     return units;
 }
 
+unsigned digitsChangedSince(const GridSnapshot& snapshot, const Grid& grid) {
+    if (!snapshot.valid) return allDigitMask;
+    unsigned digits = 0;
+    for (int cell = 0; cell < cellCount; ++cell) digits |= snapshot.candidates[cell] ^ grid.candidates[cell];
+    return digits;
+}
+
 void removeCandidates(Grid* grid, int cell, unsigned mask) {
     mask &= grid->candidates[cell];
     grid->candidates[cell] &= static_cast<std::uint16_t>(~mask);

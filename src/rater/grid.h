@@ -180,6 +180,10 @@ bool isSnapshotOf(const GridSnapshot& snapshot, const Grid& grid);
 /// `snapshot` and `grid`; every unit when the snapshot holds no grid.
 unsigned unitsChangedSince(const GridSnapshot& snapshot, const Grid& grid);
 
+/// The digits (as a digit mask) whose candidates differ somewhere between `snapshot` and
+/// `grid`; every digit when the snapshot holds no grid.
+unsigned digitsChangedSince(const GridSnapshot& snapshot, const Grid& grid);
+
 /// The grid of `puzzle` (81 values: 0 empty, 1..9 a given) with every candidate that no
 /// given rules out. Returns false when a value is out of range or the givens break the rules.
 bool loadGrid(const int* puzzle, Grid* grid);
