@@ -59,48 +59,66 @@ bool tryIntersection(const Grid& grid, Step* step, int digit, int fromUnit, int 
     return true;
 }
 
-// The grids on which the direct forms last saw no pointing, and no claiming, that removes
-// anything: the plain forms, a few rungs later on the same grid, have nothing to find there.
-constinit GridSnapshot noPointing, noClaiming;
+// What an earlier search learned: the digits that had no intersection removing anything on
+// `grid`. Such a digit, its candidates unchanged, has none on a later grid either, for the
+// direct form or the plain one (which the rater asks a few rungs later on the same grid).
+struct Patternless {
+    GridSnapshot grid;
+    unsigned digits = 0;
+};
 
-// Runs `search` (which reports whether it saw any intersection that removes something)
-// unless `direct` is false and the direct form saw none on this grid.
+constinit Patternless noPointing, noClaiming;
+
+// Runs search(digitsToSkip, &digitsWithRemovals) and, when it finds nothing, records what it
+// learned in `memory`. `search` must skip the digits given and report the digits it saw an
+// intersection removing something for.
 template <typename Search>
-bool searchRemembering(const Grid& grid, bool direct, GridSnapshot* nothingRemoves, Search search) {
-    if (!direct && isSnapshotOf(*nothingRemoves, grid)) return false;
-    bool removes = false;
-    if (search(&removes)) return true;
-    if (direct && !removes) takeSnapshot(grid, nothingRemoves);
+bool searchSkippingPatternless(const Grid& grid, Patternless* memory, Search search) {
+    const unsigned unchanged = memory->grid.valid ? allDigitMask & ~digitsChangedSince(memory->grid, grid) : 0;
+    unsigned withRemovals = 0;
+    if (search(unchanged & memory->digits, &withRemovals)) return true;
+    takeSnapshot(grid, &memory->grid);
+    memory->digits = allDigitMask & ~withRemovals;
     return false;
 }
 
 // The reference's order: lines of columns before rows; within a kind, digits ascending;
 // for each digit, blocks (pointing) or lines (claiming) in order.
 bool findPointing(const Grid& grid, Step* step, bool direct) {
-    return searchRemembering(grid, direct, &noPointing, [&](bool* removes) {
+    return searchSkippingPatternless(grid, &noPointing, [&](unsigned skipped, unsigned* withRemovals) {
         for (const int lineUnit0 : {columnUnit0, rowUnit0})
-            for (int digit = 1; digit <= 9; ++digit)
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (skipped & digitBit(digit)) continue;
                 for (int block = 0; block < 9; ++block) {
                     const CellSet places = cellsWith(grid, digit) & unitSet(block);
                     if (places.empty()) continue;
                     const int cell = places.first();
                     const int line = lineUnit0 == rowUnit0 ? rowUnitOf(cell) : columnUnitOf(cell);
-                    if (tryIntersection(grid, step, digit, block, line, true, direct, removes)) return true;
+                    bool removes = false;
+                    const bool found = tryIntersection(grid, step, digit, block, line, true, direct, &removes);
+                    if (removes) *withRemovals |= digitBit(digit);
+                    if (found) return true;
                 }
+            }
         return false;
     });
 }
 
 bool findClaiming(const Grid& grid, Step* step, bool direct) {
-    return searchRemembering(grid, direct, &noClaiming, [&](bool* removes) {
+    return searchSkippingPatternless(grid, &noClaiming, [&](unsigned skipped, unsigned* withRemovals) {
         for (const int lineUnit0 : {columnUnit0, rowUnit0})
-            for (int digit = 1; digit <= 9; ++digit)
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (skipped & digitBit(digit)) continue;
                 for (int line = lineUnit0; line < lineUnit0 + 9; ++line) {
                     const CellSet places = cellsWith(grid, digit) & unitSet(line);
                     if (places.empty()) continue;
-                    if (tryIntersection(grid, step, digit, line, blockUnitOf(places.first()), false, direct, removes))
-                        return true;
+                    bool removes = false;
+                    const bool found = tryIntersection(grid, step, digit, line, blockUnitOf(places.first()), false,
+                                                       direct, &removes);
+                    if (removes) *withRemovals |= digitBit(digit);
+                    if (found) return true;
                 }
+            }
         return false;
     });
 }
