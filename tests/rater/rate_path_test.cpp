@@ -91,6 +91,34 @@ TEST(RatePath, SweptSinglesRateAsTheStepByStepPath) {
     }
 }
 
+// Finders remember what they found nothing in on the last grid they saw, and skip what has
+// not changed since. That memory must never change a result: the same puzzles rated in the
+// opposite order (so after other grids) rate the same.
+TEST(RatePath, RatingsDoNotDependOnWhatWasRatedBefore) {
+    std::vector<RatedPuzzle> rows = loadRatedList("nonet_n60_s12.tsv", 7);
+    for (const RatedPuzzle& row : loadRatedList("sudoku_exchange_sample.tsv", 61)) rows.push_back(row);
+    ASSERT_GT(rows.size(), 100u);
+    struct Result {
+        int status, tenths;
+        std::string technique;
+    };
+    auto rate = [](const RatedPuzzle& row) {
+        const Grid puzzle = gridFromText(row.puzzle);
+        rater::Rating rating;
+        const int status = rater::ratePuzzle(puzzle.data(), &rating);
+        return Result{status, rating.tenths, rating.technique};
+    };
+    std::vector<Result> forwards;
+    for (const RatedPuzzle& row : rows) forwards.push_back(rate(row));
+    for (size_t k = rows.size(); k-- > 0;) {
+        SCOPED_TRACE(rows[k].puzzle);
+        const Result backwards = rate(rows[k]);
+        EXPECT_EQ(backwards.status, forwards[k].status);
+        EXPECT_EQ(backwards.tenths, forwards[k].tenths);
+        EXPECT_EQ(backwards.technique, forwards[k].technique);
+    }
+}
+
 // Puzzles whose singles run into a contradiction or stop short: rating them must look for
 // the solution (the counter confirms there is not exactly one), not trust the singles.
 TEST(RatePath, APuzzleWithoutOneSolutionIsNotRatedWhateverTheSinglesDid) {
