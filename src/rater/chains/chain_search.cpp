@@ -34,8 +34,8 @@ bool reach(ChainScratch* scratch, int node, int from, int* tail) {
 // lead on over `kinds`, and the off node `end` (a chain's last node) even when it leads nowhere.
 // The others are dropped as cell sets, before they are visited.
 template <typename Visit>
-void forEachUsefulImplication(const Grid& grid, const LinkTable& links, int node, unsigned kinds, int end,
-                              Visit visit) {
+void forEachUsefulImplicationOf(const Grid& grid, const LinkTable& links, int node, unsigned kinds, int end,
+                                Visit visit) {
     if (!isOnNode(node)) {
         forEachImplication(grid, links, node, kinds, visit);
         return;
@@ -55,18 +55,45 @@ void forEachUsefulImplication(const Grid& grid, const LinkTable& links, int node
                 [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
 }
 
+// The end of a search when no list of the graph holds it (an off node that leads nowhere
+// over `kinds`), else -1.
+int looseEnd(const LinkTable& links, unsigned kinds, int end) {
+    return !isOnNode(end) && !leadsOn(links, candidateOfNode(end), kinds) ? end : -1;
+}
+
+// True when the on node `on` implies the off node `off` over links of `kinds`.
+bool impliesOff(int on, int off, unsigned kinds) {
+    const int a = candidateOfNode(on), b = candidateOfNode(off);
+    const int cellA = cellOfCandidate(a), cellB = cellOfCandidate(b);
+    if (cellA == cellB) return kinds == allLinks && a != b;
+    return digitOfCandidate(a) == digitOfCandidate(b) && arePeers(cellA, cellB);
+}
+
+// forEachUsefulImplicationOf read from the graph's lists; `loose` is looseEnd(end). Only an
+// on node that implies the loose end takes the long way, to visit it in its place.
+template <typename Visit>
+void forEachUsefulImplication(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, int node,
+                              unsigned kinds, int loose, Visit visit) {
+    if (loose >= 0 && isOnNode(node) && impliesOff(node, loose, kinds)) {
+        forEachUsefulImplicationOf(grid, links, node, kinds, loose, visit);
+        return;
+    }
+    for (int k = graph.begin[node], end = graph.begin[node + 1]; k < end; ++k) visit(graph.byCell[k]);
+}
+
 }  // namespace
 
-int shortestChain(const Grid& grid, const LinkTable& links, unsigned kinds, int start, int target, int maxNodes,
-                  ChainScratch* scratch, int avoided) {
+int shortestChain(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, unsigned kinds, int start,
+                  int target, int maxNodes, ChainScratch* scratch, int avoided) {
     beginSearch(scratch, start);
     if (avoided >= 0) scratch->mark[avoided].seenStamp = scratch->stamp;
+    const int loose = looseEnd(links, kinds, target);
     int head = 0, tail = 1;
     bool found = false;
     while (head < tail && !found) {
         const int node = scratch->queue[head++];
         if (scratch->mark[node].depth + 2 > maxNodes) break;  // the next node would pass the bound
-        forEachUsefulImplication(grid, links, node, kinds, target, [&](int next) {
+        forEachUsefulImplication(grid, links, graph, node, kinds, loose, [&](int next) {
             if (found) return;
             if (!reach(scratch, next, node, &tail)) return;
             found = next == target;
@@ -76,19 +103,20 @@ int shortestChain(const Grid& grid, const LinkTable& links, unsigned kinds, int 
     return found ? scratch->mark[target].depth + 1 : 0;
 }
 
-int shortestChainToOpposite(const Grid& grid, const LinkTable& links, unsigned kinds, int start, int maxNodes,
-                            ChainScratch* scratch) {
+int shortestChainToOpposite(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, unsigned kinds,
+                            int start, int maxNodes, ChainScratch* scratch) {
     beginSearch(scratch, start);
     // Links to the middle node and from there on; the node after the middle one is as good
     // when the middle one's opposite is an off node that leads nowhere (and so is not kept).
     const int depthBound = maxNodes / 2 + 1;
     int head = 0, tail = 1;
     int best = maxNodes;  // links of the shortest chain found (start to opposite), < maxNodes
+    const int loose = looseEnd(links, kinds, oppositeNode(start));
     while (head < tail) {
         const int node = scratch->queue[head++];
         const int depth = scratch->mark[node].depth;
         if (depth + 1 > depthBound || depth + 1 >= best) break;
-        forEachUsefulImplication(grid, links, node, kinds, oppositeNode(start), [&](int next) {
+        forEachUsefulImplication(grid, links, graph, node, kinds, loose, [&](int next) {
             if (!reach(scratch, next, node, &tail)) return;
             const int opposite = oppositeNode(next);
             const NodeMark& oppositeMark = scratch->mark[opposite];
@@ -121,25 +149,11 @@ bool onChain(const CycleSearch& search, int entry, int node) {
     return false;
 }
 
-// The off nodes an on node implies that lead on over `kinds`: block peers first, then column,
-// then row, each once; with both kinds, the cell's other digits before them (with cell links
-// alone, another digit of the cell would only turn the node on again).
+// Calls visit(next) for each node of `node`'s list in `graph` (either order: an off node's
+// list has one).
 template <typename Visit>
-void forEachOffNodeLeadingOn(const Grid& grid, const LinkTable& links, int node, unsigned kinds, Visit visit) {
-    const int candidate = candidateOfNode(node);
-    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
-    if (kinds == allLinks)
-        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) {
-            if (leadsOn(links, candidateOf(cell, other), kinds)) visit(nodeOf(candidateOf(cell, other), false));
-        });
-    CellSet done;
-    done.add(cell);
-    const CellSet leading = links.strongCells[kinds][digit - 1];
-    for (int k = 0; k < 3; ++k) {
-        const CellSet peers = (cellsWith(grid, digit) & unitSet(geometry.cellUnits[cell][k])) - done;
-        forEachCell(peers & leading, [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
-        done |= peers;
-    }
+void forEachListed(const ImplicationGraph& graph, int node, Visit visit) {
+    for (int k = graph.begin[node], end = graph.begin[node + 1]; k < end; ++k) visit(graph.byCell[k]);
 }
 
 // True when the off node `off` implies the on node `start` over links of `kinds`.
@@ -154,8 +168,8 @@ bool closesOn(const LinkTable& links, unsigned kinds, int off, int start) {
 
 }  // namespace
 
-void searchCycles(const Grid& grid, const LinkTable& links, unsigned kinds, int start, int maxNodes, CycleSink sink,
-                  void* context) {
+void searchCycles(const LinkTable& links, const ImplicationGraph& graph, unsigned kinds, int start, int maxNodes,
+                  CycleSink sink, void* context) {
     static CycleSearch search;  // large: made once for the program
     if (++search.stamp == 0) {
         for (std::uint32_t& s : search.onStamp) s = 0;
@@ -176,13 +190,14 @@ void searchCycles(const Grid& grid, const LinkTable& links, unsigned kinds, int 
                 // An off node as the last node of the bound is of use only if it closes the cycle.
                 const bool last = length + 1 >= maxNodes;
                 // An off node that closes the cycle leads on: it has the strong link back.
-                forEachOffNodeLeadingOn(grid, links, node, kinds, [&](int next) {
-                    if (last && (length + 1 > maxNodes || !closesOn(links, kinds, next, start))) return;
+                for (int k = graph.begin[node], end = graph.begin[node + 1]; k < end; ++k) {
+                    const int next = graph.byUnit[k];
+                    if (last && (length + 1 > maxNodes || !closesOn(links, kinds, next, start))) continue;
                     if (!onChain(search, e, next)) add(next);
-                });
+                }
                 continue;
             }
-            forEachImplication(grid, links, node, kinds, [&](int next) {
+            forEachListed(graph, node, [&](int next) {
                 if (next == start && length >= 4) {
                     int k = length;
                     for (int at = e; at >= 0; at = search.entries[at].parent) search.cycle[--k] = search.entries[at].node;

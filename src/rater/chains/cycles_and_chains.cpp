@@ -43,6 +43,7 @@ struct Found {
 struct Search {
     const Grid* grid;
     LinkTable links;
+    ImplicationGraph graph;  // over the kinds searched now
     ChainScratch scratch;
     Found best;
     Found limit;                        // nothing later in the order can be the step
@@ -165,7 +166,7 @@ void searchCyclesFrom(Search* s, unsigned kinds, int candidate) {
     const int maxNodes = maxNodesToBeat(*s, cycleBase(kinds));
     if (maxNodes < 4) return;
     CycleContext context{s, kinds};
-    searchCycles(*s->grid, s->links, kinds, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+    searchCycles(s->links, s->graph, kinds, nodeOf(candidate, true), maxNodes, takeCycle, &context);
 }
 
 // The shortest forcing chain from `start` to its opposite within the bounds, or 0. From
@@ -174,7 +175,7 @@ int chainFrom(Search* s, unsigned kinds, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), kinds)) return 0;
     const int maxNodes = maxNodesToBeat(*s, kinds == unitLinks ? forcingXChainBase : forcingChainBase);
     if (maxNodes < 4) return 0;
-    return shortestChain(*s->grid, s->links, kinds, start, oppositeNode(start), maxNodes, &s->scratch);
+    return shortestChain(*s->grid, s->links, s->graph, kinds, start, oppositeNode(start), maxNodes, &s->scratch);
 }
 
 // The node count of the shortest forcing chain over both kinds from `start` within the
@@ -183,9 +184,9 @@ int chainLengthFrom(Search* s, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), allLinks)) return 0;
     const int maxNodes = maxNodesToBeat(*s, forcingChainBase);
     if (maxNodes < 4) return 0;
-    const int count = shortestChainToOpposite(*s->grid, s->links, allLinks, start, maxNodes, &s->scratch);
+    const int count = shortestChainToOpposite(*s->grid, s->links, s->graph, allLinks, start, maxNodes, &s->scratch);
 #ifdef CHECK_CHAIN_LENGTH
-    const int plain = shortestChain(*s->grid, s->links, allLinks, start, oppositeNode(start), maxNodes, &s->scratch);
+    const int plain = shortestChain(*s->grid, s->links, s->graph, allLinks, start, oppositeNode(start), maxNodes, &s->scratch);
     if (plain != count) std::fprintf(stderr, "start %d: %d against %d (bound %d)\n", start, count, plain, maxNodes);
 #endif
     return count;
@@ -209,6 +210,7 @@ void offerChain(Search* s, unsigned kinds, int start, int count) {
 // the chains alone, which bounds how long a cycle may be, and the second takes them in order.
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
+    buildImplicationGraph(*s->grid, s->links, kinds, &s->graph);
     if (kinds == allLinks) {
         const Found before = s->best;
         for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {
@@ -238,7 +240,7 @@ void searchKinds(Search* s, unsigned kinds) {
                 } else if (s->chainNodes[start] != 0 &&
                            beatsBest(*s, chainRating(forcingChainBase, s->chainNodes[start]), s->chainNodes[start])) {
                     // Read the chain again for its kind and rating.
-                    offerChain(s, kinds, start, shortestChain(*s->grid, s->links, kinds, start, oppositeNode(start),
+                    offerChain(s, kinds, start, shortestChain(*s->grid, s->links, s->graph, kinds, start, oppositeNode(start),
                                                               s->chainNodes[start], &s->scratch));
                 }
             }
@@ -258,7 +260,8 @@ void describeFound(Search* s, Step* step) {
         for (int k = 0; k < count; ++k) s->nodes[k] = s->bestNodes[k];
         cycleRemovals(*s->grid, s->nodes, count, step->removed);
     } else {
-        shortestChain(*s->grid, s->links, found.kinds, found.start, found.end, nodeCount, &s->scratch);
+        buildImplicationGraph(*s->grid, s->links, found.kinds, &s->graph);
+        shortestChain(*s->grid, s->links, s->graph, found.kinds, found.start, found.end, nodeCount, &s->scratch);
         count = readChain(s->scratch, found.end, s->nodes, nodeCount);
         const int candidate = candidateOfNode(found.start);
         if (isOnNode(found.start)) {

@@ -52,4 +52,55 @@ void buildLinks(const Grid& grid, LinkTable* links) {
         }
 }
 
+namespace {
+
+// Appends the off nodes of `digit` in `cells` to `list` from `at`, lowest cell first; returns the new end.
+int appendOffNodes(CellSet cells, int digit, std::int16_t* list, int at) {
+    forEachCell(cells, [&](int cell) { list[at++] = static_cast<std::int16_t>(nodeOf(candidateOf(cell, digit), false)); });
+    return at;
+}
+
+// Appends the on node `node`'s implications to both lists from `at`; returns the new end.
+int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kinds, int node, ImplicationGraph* graph,
+                         int at) {
+    const int candidate = candidateOfNode(node);
+    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
+    if (kinds == allLinks)
+        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) {
+            if (!leadsOn(links, candidateOf(cell, other), kinds)) return;
+            graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(nodeOf(candidateOf(cell, other), false));
+            ++at;
+        });
+    const CellSet leading = cellsWith(grid, digit) & links.strongCells[kinds][digit - 1];
+    const int end = appendOffNodes(leading & peersOf(cell), digit, graph->byCell, at);
+    CellSet done;
+    done.add(cell);
+    for (int k = 0; k < 3; ++k) {
+        const CellSet peers = leading & unitSet(geometry.cellUnits[cell][k]);
+        at = appendOffNodes(peers - done, digit, graph->byUnit, at);
+        done |= peers;
+    }
+    return end;
+}
+
+}  // namespace
+
+void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, ImplicationGraph* graph) {
+    int at = 0;
+    for (int node = 0; node < nodeCount; ++node) {
+        graph->begin[node] = static_cast<std::uint16_t>(at);
+        const int candidate = candidateOfNode(node);
+        if (!(grid.candidates[cellOfCandidate(candidate)] & digitBit(digitOfCandidate(candidate)))) continue;
+        if (isOnNode(node)) {
+            at = appendOnImplications(grid, links, kinds, node, graph, at);
+            continue;
+        }
+        forEachImplication(grid, links, node, kinds, [&](int next) {
+            graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
+            ++at;
+        });
+    }
+    graph->begin[nodeCount] = static_cast<std::uint16_t>(at);
+}
+
 }  // namespace rater
