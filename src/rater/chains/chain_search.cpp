@@ -129,10 +129,17 @@ int shortestChainToOpposite(const Grid& grid, const LinkTable& links, const Impl
 
 namespace {
 
-// A chain of the cycle search: its last node and the entry it extends (-1 for the start).
+// A chain of the cycle search: its last node, the entry it extends (-1 for the start), and
+// a bit per off node on the chain (bit candidate % 64), so most nodes that are not on the
+// chain are known so without walking it.
 struct ChainEntry {
+    std::uint64_t offBits;
     std::int16_t node, parent;
 };
+
+constexpr std::uint64_t offBit(int node) {
+    return isOnNode(node) ? 0 : std::uint64_t{1} << (candidateOfNode(node) & 63);
+}
 
 constexpr int maxEntries = 1 << 15;
 
@@ -144,6 +151,7 @@ struct CycleSearch {
 };
 
 bool onChain(const CycleSearch& search, int entry, int node) {
+    if (!(search.entries[entry].offBits & offBit(node))) return false;
     for (; entry >= 0; entry = search.entries[entry].parent)
         if (search.entries[entry].node == node) return true;
     return false;
@@ -175,7 +183,7 @@ void searchCycles(const LinkTable& links, const ImplicationGraph& graph, unsigne
         for (std::uint32_t& s : search.onStamp) s = 0;
         search.stamp = 1;
     }
-    search.entries[0] = {static_cast<std::int16_t>(start), -1};
+    search.entries[0] = {0, static_cast<std::int16_t>(start), -1};
     search.onStamp[start] = search.stamp;
     int layerBegin = 0, layerEnd = 1, count = 1;
     for (int length = 1; length <= maxNodes && layerBegin < layerEnd; ++length) {
@@ -184,7 +192,8 @@ void searchCycles(const LinkTable& links, const ImplicationGraph& graph, unsigne
             const int node = search.entries[e].node;
             auto add = [&](int next) {
                 if (count >= maxEntries) return;
-                search.entries[count++] = {static_cast<std::int16_t>(next), static_cast<std::int16_t>(e)};
+                search.entries[count++] = {search.entries[e].offBits | offBit(next), static_cast<std::int16_t>(next),
+                                           static_cast<std::int16_t>(e)};
             };
             if (fromOn) {
                 // An off node as the last node of the bound is of use only if it closes the cycle.

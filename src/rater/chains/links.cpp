@@ -87,18 +87,22 @@ int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kind
 
 void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, ImplicationGraph* graph) {
     int at = 0;
-    for (int node = 0; node < nodeCount; ++node) {
-        graph->begin[node] = static_cast<std::uint16_t>(at);
-        const int candidate = candidateOfNode(node);
-        if (!(grid.candidates[cellOfCandidate(candidate)] & digitBit(digitOfCandidate(candidate)))) continue;
-        if (isOnNode(node)) {
-            at = appendOnImplications(grid, links, kinds, node, graph, at);
-            continue;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const unsigned digits = grid.candidates[cell];
+        for (int digit = 1; digit <= 9; ++digit) {
+            const int off = nodeOf(candidateOf(cell, digit), false), on = off + 1;
+            graph->begin[off] = static_cast<std::uint16_t>(at);
+            if (!(digits & digitBit(digit))) {
+                graph->begin[on] = static_cast<std::uint16_t>(at);
+                continue;
+            }
+            forEachImplication(grid, links, off, kinds, [&](int next) {
+                graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
+                ++at;
+            });
+            graph->begin[on] = static_cast<std::uint16_t>(at);
+            at = appendOnImplications(grid, links, kinds, on, graph, at);
         }
-        forEachImplication(grid, links, node, kinds, [&](int next) {
-            graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
-            ++at;
-        });
     }
     graph->begin[nodeCount] = static_cast<std::uint16_t>(at);
 }
