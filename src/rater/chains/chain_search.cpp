@@ -72,28 +72,53 @@ bool impliesOff(int on, int off, unsigned kinds) {
 // forEachUsefulImplicationOf read from the graph's lists; `loose` is looseEnd(end). Only an
 // on node that implies the loose end takes the long way, to visit it in its place.
 template <typename Visit>
-void forEachUsefulImplication(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, int node,
-                              unsigned kinds, int loose, Visit visit) {
-    if (loose >= 0 && isOnNode(node) && impliesOff(node, loose, kinds)) {
-        forEachUsefulImplicationOf(grid, links, node, kinds, loose, visit);
+void forEachUsefulImplication(const ChainGraph& g, int node, int loose, Visit visit) {
+    if (loose >= 0 && isOnNode(node) && impliesOff(node, loose, g.kinds)) {
+        forEachUsefulImplicationOf(*g.grid, *g.links, node, g.kinds, loose, visit);
         return;
     }
-    for (int k = graph.begin[node], end = graph.begin[node + 1]; k < end; ++k) visit(graph.byCell[k]);
+    for (int k = g.lists->begin[node], end = g.lists->begin[node + 1]; k < end; ++k) visit(g.lists->byCell[k]);
+}
+
+// True when a chain from `start` can reach `end` at all; `loose` is looseEnd(end): no list
+// holds it, so some on node that implies it must be reached.
+bool canReach(const ChainGraph& g, int start, int end, int loose) {
+    if (loose < 0) return reaches(*g.reach, start, end);
+    const int candidate = candidateOfNode(end);
+    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
+    bool any = false;
+    if (g.kinds == allLinks)
+        forEachDigit(g.grid->candidates[cell] & ~digitBit(digit),
+                     [&](int other) { any = any || reaches(*g.reach, start, nodeOf(candidateOf(cell, other), true)); });
+    forEachCell(cellsWith(*g.grid, digit) & peersOf(cell),
+                [&](int peer) { any = any || reaches(*g.reach, start, nodeOf(candidateOf(peer, digit), true)); });
+    return any;
+}
+
+// The work a search from `start` to `end` whose depth is bounded by `maxDepth` spends when it
+// finds nothing, when the graph's reach tells it without the walk: `end` is out of reach and
+// the bound cannot stop the walk before it has reached all it can. Else -1.
+int workWithoutWalk(const ChainGraph& g, int start, int end, int loose, int maxDepth) {
+    if (g.reach == nullptr || maxDepth < g.reach->presentNodes || canReach(g, start, end, loose)) return -1;
+    return reachedNodeCount(*g.reach, start);
 }
 
 }  // namespace
 
-int shortestChain(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, unsigned kinds, int start,
-                  int target, int maxNodes, ChainScratch* scratch, int avoided) {
+int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, ChainScratch* scratch) {
+    const int loose = looseEnd(*graph.links, graph.kinds, target);
+    // Nodes at depth maxNodes - 2 go on; a walk holds at most presentNodes - 1 links.
+    if (const int work = workWithoutWalk(graph, start, target, loose, maxNodes - 1); work >= 0) {
+        spendWork(work);
+        return 0;
+    }
     beginSearch(scratch, start);
-    if (avoided >= 0) scratch->mark[avoided].seenStamp = scratch->stamp;
-    const int loose = looseEnd(links, kinds, target);
     int head = 0, tail = 1;
     bool found = false;
     while (head < tail && !found) {
         const int node = scratch->queue[head++];
         if (scratch->mark[node].depth + 2 > maxNodes) break;  // the next node would pass the bound
-        forEachUsefulImplication(grid, links, graph, node, kinds, loose, [&](int next) {
+        forEachUsefulImplication(graph, node, loose, [&](int next) {
             if (found) return;
             if (!reach(scratch, next, node, &tail)) return;
             found = next == target;
@@ -103,20 +128,25 @@ int shortestChain(const Grid& grid, const LinkTable& links, const ImplicationGra
     return found ? scratch->mark[target].depth + 1 : 0;
 }
 
-int shortestChainToOpposite(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, unsigned kinds,
-                            int start, int maxNodes, ChainScratch* scratch) {
-    beginSearch(scratch, start);
+int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, ChainScratch* scratch) {
     // Links to the middle node and from there on; the node after the middle one is as good
     // when the middle one's opposite is an off node that leads nowhere (and so is not kept).
     const int depthBound = maxNodes / 2 + 1;
+    const int loose = looseEnd(*graph.links, graph.kinds, oppositeNode(start));
+    // Without a chain to the opposite no pair of opposites is reached, so only the depth bound
+    // (below maxNodes - 1) stops the walk.
+    if (const int work = workWithoutWalk(graph, start, oppositeNode(start), loose, depthBound); work >= 0) {
+        spendWork(work);
+        return 0;
+    }
+    beginSearch(scratch, start);
     int head = 0, tail = 1;
     int best = maxNodes;  // links of the shortest chain found (start to opposite), < maxNodes
-    const int loose = looseEnd(links, kinds, oppositeNode(start));
     while (head < tail) {
         const int node = scratch->queue[head++];
         const int depth = scratch->mark[node].depth;
         if (depth + 1 > depthBound || depth + 1 >= best) break;
-        forEachUsefulImplication(grid, links, graph, node, kinds, loose, [&](int next) {
+        forEachUsefulImplication(graph, node, loose, [&](int next) {
             if (!reach(scratch, next, node, &tail)) return;
             const int opposite = oppositeNode(next);
             const NodeMark& oppositeMark = scratch->mark[opposite];
@@ -176,8 +206,10 @@ bool closesOn(const LinkTable& links, unsigned kinds, int off, int start) {
 
 }  // namespace
 
-void searchCycles(const LinkTable& links, const ImplicationGraph& graph, unsigned kinds, int start, int maxNodes,
-                  CycleSink sink, void* context) {
+void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, void* context) {
+    const LinkTable& links = *g.links;
+    const ImplicationGraph& graph = *g.lists;
+    const unsigned kinds = g.kinds;
     static CycleSearch search;  // large: made once for the program
     if (++search.stamp == 0) {
         for (std::uint32_t& s : search.onStamp) s = 0;

@@ -1,5 +1,4 @@
-// The shortest chain from a node to another over the implications of links.h (`graph` built
-// for the same kinds as `kinds`), breadth-first,
+// The shortest chain from a node to another over the implications of links.h, breadth-first,
 // keeping per node reached the node it was reached from, so the chain can be read back. No allocation: the caller owns the
 // scratch space, which a stamp lets every search reuse without clearing.
 #pragma once
@@ -7,6 +6,7 @@
 #include <cstdint>
 
 #include "rater/chains/links.h"
+#include "rater/chains/reachability.h"
 
 namespace rater {
 
@@ -17,6 +17,16 @@ struct NodeMark {
     std::uint16_t depth;          // links from the start
 };
 
+/// What a chain search walks: a grid's links of some kinds, as lists (built for those kinds),
+/// and what they reach (nullptr when not known).
+struct ChainGraph {
+    const Grid* grid;
+    const LinkTable* links;
+    const ImplicationGraph* lists;
+    const Reachability* reach;
+    unsigned kinds;
+};
+
 struct ChainScratch {
     std::uint32_t stamp = 0;
     NodeMark mark[nodeCount];
@@ -24,18 +34,16 @@ struct ChainScratch {
 };
 
 /// The node count (start and target included) of the shortest chain from `start` to `target`
-/// over links of `kinds` with at most `maxNodes` nodes and without the node `avoided` (-1 for
-/// none), or 0 when there is none. The chain can then be read with readChain(scratch, target,
-/// ...). Spends work in proportion to the nodes reached.
-int shortestChain(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, unsigned kinds, int start,
-                  int target, int maxNodes, ChainScratch* scratch, int avoided = -1);
+/// over `graph` with at most `maxNodes` nodes, or 0 when there is none. The chain can then be
+/// read with readChain(scratch, target, ...) (not when the graph's reach answered: 0 without
+/// a walk). Spends work in proportion to the nodes reached.
+int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, ChainScratch* scratch);
 
 /// The node count of the shortest chain from `start` to its opposite, as shortestChain finds
 /// it (0 when over `maxNodes`), without the chain. Implications hold turned round (a -> b
 /// gives not b -> not a), so a chain through a node x is a chain from `start` to x and one
 /// from `start` to not x: a search to half the depth finds it.
-int shortestChainToOpposite(const Grid& grid, const LinkTable& links, const ImplicationGraph& graph, unsigned kinds,
-                            int start, int maxNodes, ChainScratch* scratch);
+int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, ChainScratch* scratch);
 
 /// Called with each cycle found (its nodes, the start first) and its node count; returns the
 /// most nodes a later cycle may have to be of use.
@@ -46,8 +54,7 @@ using CycleSink = int (*)(const std::int16_t* nodes, int count, void* context);
 /// (unless the node is already on that chain): the cycles of 4 to `maxNodes` nodes whose on
 /// nodes are each first reached along the cycle. Hands each to `sink`, shortest first.
 /// Spends work in proportion to the chains followed.
-void searchCycles(const LinkTable& links, const ImplicationGraph& graph, unsigned kinds, int start, int maxNodes,
-                  CycleSink sink, void* context);
+void searchCycles(const ChainGraph& graph, int start, int maxNodes, CycleSink sink, void* context);
 
 /// Writes the nodes from the last search's start to `end` into `nodes` (start first) and
 /// returns their count; at most `capacity` are written (the count is still the full count).

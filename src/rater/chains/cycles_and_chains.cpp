@@ -43,7 +43,9 @@ struct Found {
 struct Search {
     const Grid* grid;
     LinkTable links;
-    ImplicationGraph graph;  // over the kinds searched now
+    ImplicationGraph lists;  // over the kinds searched now
+    Reachability reach;      // over lists
+    ChainGraph graph;        // all of them, with the kinds
     ChainScratch scratch;
     Found best;
     Found limit;                        // nothing later in the order can be the step
@@ -121,6 +123,13 @@ int maxNodesToBeat(const Search& s, int base) {
     return std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
 }
 
+// Builds the lists of the links of `kinds`, with what they reach when `withReach`.
+void prepareGraph(Search* s, unsigned kinds, bool withReach) {
+    buildImplicationGraph(*s->grid, s->links, kinds, &s->lists);
+    if (withReach) buildReachability(*s->grid, s->lists, &s->reach);
+    s->graph = {s->grid, &s->links, &s->lists, withReach ? &s->reach : nullptr, kinds};
+}
+
 // The rating of a cycle and its technique, by what its links are.
 int rateCycle(const std::int16_t* nodes, int count, Technique* technique) {
     if (sameDigit(nodes, count)) {
@@ -166,7 +175,7 @@ void searchCyclesFrom(Search* s, unsigned kinds, int candidate) {
     const int maxNodes = maxNodesToBeat(*s, cycleBase(kinds));
     if (maxNodes < 4) return;
     CycleContext context{s, kinds};
-    searchCycles(s->links, s->graph, kinds, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+    searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
 }
 
 // The shortest forcing chain from `start` to its opposite within the bounds, or 0. From
@@ -175,7 +184,7 @@ int chainFrom(Search* s, unsigned kinds, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), kinds)) return 0;
     const int maxNodes = maxNodesToBeat(*s, kinds == unitLinks ? forcingXChainBase : forcingChainBase);
     if (maxNodes < 4) return 0;
-    return shortestChain(*s->grid, s->links, s->graph, kinds, start, oppositeNode(start), maxNodes, &s->scratch);
+    return shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
 }
 
 // The node count of the shortest forcing chain over both kinds from `start` within the
@@ -184,9 +193,9 @@ int chainLengthFrom(Search* s, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), allLinks)) return 0;
     const int maxNodes = maxNodesToBeat(*s, forcingChainBase);
     if (maxNodes < 4) return 0;
-    const int count = shortestChainToOpposite(*s->grid, s->links, s->graph, allLinks, start, maxNodes, &s->scratch);
+    const int count = shortestChainToOpposite(s->graph, start, maxNodes, &s->scratch);
 #ifdef CHECK_CHAIN_LENGTH
-    const int plain = shortestChain(*s->grid, s->links, s->graph, allLinks, start, oppositeNode(start), maxNodes, &s->scratch);
+    const int plain = shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
     if (plain != count) std::fprintf(stderr, "start %d: %d against %d (bound %d)\n", start, count, plain, maxNodes);
 #endif
     return count;
@@ -210,7 +219,7 @@ void offerChain(Search* s, unsigned kinds, int start, int count) {
 // the chains alone, which bounds how long a cycle may be, and the second takes them in order.
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
-    buildImplicationGraph(*s->grid, s->links, kinds, &s->graph);
+    prepareGraph(s, kinds, kinds == allLinks);
     if (kinds == allLinks) {
         const Found before = s->best;
         for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {
@@ -240,7 +249,7 @@ void searchKinds(Search* s, unsigned kinds) {
                 } else if (s->chainNodes[start] != 0 &&
                            beatsBest(*s, chainRating(forcingChainBase, s->chainNodes[start]), s->chainNodes[start])) {
                     // Read the chain again for its kind and rating.
-                    offerChain(s, kinds, start, shortestChain(*s->grid, s->links, s->graph, kinds, start, oppositeNode(start),
+                    offerChain(s, kinds, start, shortestChain(s->graph, start, oppositeNode(start),
                                                               s->chainNodes[start], &s->scratch));
                 }
             }
@@ -260,8 +269,8 @@ void describeFound(Search* s, Step* step) {
         for (int k = 0; k < count; ++k) s->nodes[k] = s->bestNodes[k];
         cycleRemovals(*s->grid, s->nodes, count, step->removed);
     } else {
-        buildImplicationGraph(*s->grid, s->links, found.kinds, &s->graph);
-        shortestChain(*s->grid, s->links, s->graph, found.kinds, found.start, found.end, nodeCount, &s->scratch);
+        prepareGraph(s, found.kinds, false);
+        shortestChain(s->graph, found.start, found.end, nodeCount, &s->scratch);
         count = readChain(s->scratch, found.end, s->nodes, nodeCount);
         const int candidate = candidateOfNode(found.start);
         if (isOnNode(found.start)) {

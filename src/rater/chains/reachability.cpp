@@ -1,0 +1,123 @@
+// Strongly connected components by Tarjan's algorithm (with its own call stack), then the
+// components each reaches. Tarjan completes a component only after every component it
+// reaches, so component numbers run against the graph's order: a component reaches only lower
+// numbers and itself, and one pass upwards closes the sets.
+#include "rater/chains/reachability.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace rater {
+namespace {
+
+struct TarjanScratch {
+    std::int16_t index[nodeCount];  // visit number, -1 before the visit
+    std::int16_t low[nodeCount];    // lowest visit number reached from the node's subtree
+    bool onStack[nodeCount];
+    std::int16_t stack[nodeCount];  // visited nodes whose component is still open
+    int stackSize;
+    std::int16_t callNode[nodeCount];   // the depth-first walk: a node and its next implication
+    std::uint16_t callNext[nodeCount];
+    std::int16_t members[nodeCount];    // the nodes by component, in completion order
+    std::uint16_t memberBegin[nodeCount + 1];
+};
+
+bool isPresent(const Grid& grid, int node) {
+    const int candidate = candidateOfNode(node);
+    return (grid.candidates[cellOfCandidate(candidate)] & digitBit(digitOfCandidate(candidate))) != 0;
+}
+
+// Closes the open component whose first visited node is `root`; its members go to `members`.
+void closeComponent(TarjanScratch* t, Reachability* reach, int root, int* memberCount) {
+    const int id = reach->componentCount++;
+    t->memberBegin[id] = static_cast<std::uint16_t>(*memberCount);
+    int node;
+    do {
+        node = t->stack[--t->stackSize];
+        t->onStack[node] = false;
+        reach->component[node] = static_cast<std::int16_t>(id);
+        t->members[(*memberCount)++] = static_cast<std::int16_t>(node);
+    } while (node != root);
+    reach->componentSize[id] = static_cast<std::int16_t>(*memberCount - t->memberBegin[id]);
+    t->memberBegin[id + 1] = static_cast<std::uint16_t>(*memberCount);
+}
+
+// Walks depth first from `root`, closing each component when its walk ends.
+void visitFrom(const ImplicationGraph& graph, int root, TarjanScratch* t, Reachability* reach, int* visits,
+               int* memberCount) {
+    int depth = 0;
+    auto enter = [&](int node) {
+        t->index[node] = t->low[node] = static_cast<std::int16_t>((*visits)++);
+        t->stack[t->stackSize++] = static_cast<std::int16_t>(node);
+        t->onStack[node] = true;
+        t->callNode[depth] = static_cast<std::int16_t>(node);
+        t->callNext[depth++] = graph.begin[node];
+    };
+    enter(root);
+    while (depth > 0) {
+        const int node = t->callNode[depth - 1];
+        if (t->callNext[depth - 1] < graph.begin[node + 1]) {
+            const int next = graph.byCell[t->callNext[depth - 1]++];
+            if (t->index[next] < 0) enter(next);
+            else if (t->onStack[next]) t->low[node] = std::min(t->low[node], t->index[next]);
+            continue;
+        }
+        if (t->low[node] == t->index[node]) closeComponent(t, reach, node, memberCount);
+        if (--depth > 0) {
+            const int caller = t->callNode[depth - 1];
+            t->low[caller] = std::min(t->low[caller], t->low[node]);
+        }
+    }
+}
+
+// Fills each component's set: itself and what its members' implications reach.
+void closeSets(const ImplicationGraph& graph, const TarjanScratch& t, Reachability* reach) {
+    const int words = reach->words;
+    for (int c = 0; c < reach->componentCount; ++c) {
+        std::uint64_t* set = reach->reaches + c * words;
+        std::fill(set, set + words, 0);
+        set[c >> 6] |= std::uint64_t{1} << (c & 63);
+        for (int m = t.memberBegin[c]; m < t.memberBegin[c + 1]; ++m) {
+            const int node = t.members[m];
+            for (int k = graph.begin[node]; k < graph.begin[node + 1]; ++k) {
+                const int other = reach->component[graph.byCell[k]];
+                if (other == c || ((set[other >> 6] >> (other & 63)) & 1)) continue;
+                const std::uint64_t* from = reach->reaches + other * words;
+                for (int w = 0; w < words; ++w) set[w] |= from[w];
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachability* reach) {
+    static TarjanScratch t;  // large: made once for the program
+    reach->componentCount = 0;
+    reach->presentNodes = 0;
+    t.stackSize = 0;
+    for (int node = 0; node < nodeCount; ++node) {
+        t.index[node] = -1;
+        t.onStack[node] = false;
+        reach->component[node] = -1;
+    }
+    int visits = 0, memberCount = 0;
+    for (int node = 0; node < nodeCount; ++node) {
+        if (!isPresent(grid, node)) continue;
+        ++reach->presentNodes;
+        if (t.index[node] < 0) visitFrom(graph, node, &t, reach, &visits, &memberCount);
+    }
+    reach->words = (reach->componentCount + 63) / 64;
+    closeSets(graph, t, reach);
+}
+
+int reachedNodeCount(const Reachability& reach, int from) {
+    const std::uint64_t* set = reach.reaches + reach.component[from] * reach.words;
+    int count = 0;
+    for (int w = 0; w < reach.words; ++w)
+        for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1)
+            count += reach.componentSize[w * 64 + std::countr_zero(bits)];
+    return count;
+}
+
+}  // namespace rater
