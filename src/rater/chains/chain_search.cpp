@@ -69,11 +69,12 @@ bool impliesOff(int on, int off, unsigned kinds) {
     return digitOfCandidate(a) == digitOfCandidate(b) && arePeers(cellA, cellB);
 }
 
-// forEachUsefulImplicationOf read from the graph's lists; `loose` is looseEnd(end). Only an
-// on node that implies the loose end takes the long way, to visit it in its place.
+// forEachUsefulImplicationOf read from the graph's lists (when it has them); `loose` is
+// looseEnd(end). Only an on node that implies the loose end takes the long way, to visit it
+// in its place.
 template <typename Visit>
 void forEachUsefulImplication(const ChainGraph& g, int node, int loose, Visit visit) {
-    if (loose >= 0 && isOnNode(node) && impliesOff(node, loose, g.kinds)) {
+    if (g.lists == nullptr || (loose >= 0 && isOnNode(node) && impliesOff(node, loose, g.kinds))) {
         forEachUsefulImplicationOf(*g.grid, *g.links, node, g.kinds, loose, visit);
         return;
     }

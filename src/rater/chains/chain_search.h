@@ -17,7 +17,8 @@ struct NodeMark {
     std::uint16_t depth;          // links from the start
 };
 
-/// What a chain search walks: a grid's links of some kinds, as lists (built for those kinds),
+/// What a chain search walks: a grid's links of some kinds, as lists built for those kinds
+/// (nullptr: the shortest chain searches read the links; the cycle search needs the lists),
 /// and what they reach (nullptr when not known).
 struct ChainGraph {
     const Grid* grid;

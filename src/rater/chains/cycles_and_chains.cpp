@@ -269,7 +269,8 @@ void describeFound(Search* s, Step* step) {
         for (int k = 0; k < count; ++k) s->nodes[k] = s->bestNodes[k];
         cycleRemovals(*s->grid, s->nodes, count, step->removed);
     } else {
-        prepareGraph(s, found.kinds, false);
+        // One search: reading the links costs less than making their lists.
+        s->graph = {s->grid, &s->links, nullptr, nullptr, found.kinds};
         shortestChain(s->graph, found.start, found.end, nodeCount, &s->scratch);
         count = readChain(s->scratch, found.end, s->nodes, nodeCount);
         const int candidate = candidateOfNode(found.start);

@@ -7,19 +7,26 @@ void buildLinks(const Grid& grid, LinkTable* links) {
     for (int candidate = 0; candidate < candidateCount; ++candidate) {
         links->cellPartner[candidate] = -1;
         for (int k = 0; k < 3; ++k) links->unitPartner[candidate][k] = -1;
+        links->strongKinds[candidate] = 0;
     }
+    CellSet bivalueCells;
     for (int cell = 0; cell < cellCount; ++cell) {
         const unsigned digits = grid.candidates[cell];
         if (digitCount(digits) != 2) continue;
+        bivalueCells.add(cell);
         const int low = lowestDigit(digits), high = lowestDigit(digits & (digits - 1));
-        links->cellPartner[candidateOf(cell, low)] = static_cast<std::int16_t>(candidateOf(cell, high));
-        links->cellPartner[candidateOf(cell, high)] = static_cast<std::int16_t>(candidateOf(cell, low));
+        const int lowCandidate = candidateOf(cell, low), highCandidate = candidateOf(cell, high);
+        links->cellPartner[lowCandidate] = static_cast<std::int16_t>(highCandidate);
+        links->cellPartner[highCandidate] = static_cast<std::int16_t>(lowCandidate);
+        links->strongKinds[lowCandidate] = links->strongKinds[highCandidate] = cellLinks;
     }
     for (int digit = 1; digit <= 9; ++digit) {
         const CellSet holders = cellsWith(grid, digit);
+        CellSet linked;  // the cells of the digit with a unit link
         for (int unit = 0; unit < unitCount; ++unit) {
             const CellSet places = holders & unitSet(unit);
             if (places.count() != 2) continue;
+            linked |= places;
             const int a = places.first();
             CellSet rest = places;
             rest.remove(a);
@@ -35,21 +42,12 @@ void buildLinks(const Grid& grid, LinkTable* links) {
             if (!namedA) links->unitPartner[ca][kind] = static_cast<std::int16_t>(cb);
             if (!namedB) links->unitPartner[cb][kind] = static_cast<std::int16_t>(ca);
         }
+        forEachCell(linked, [&](int cell) { links->strongKinds[candidateOf(cell, digit)] |= unitLinks; });
+        const CellSet paired = holders & bivalueCells;
+        links->strongCells[unitLinks][digit - 1] = linked;
+        links->strongCells[cellLinks][digit - 1] = paired;
+        links->strongCells[allLinks][digit - 1] = linked | paired;
     }
-    for (int candidate = 0; candidate < candidateCount; ++candidate) {
-        unsigned kinds = links->cellPartner[candidate] >= 0 ? cellLinks : 0u;
-        for (int k = 0; k < 3; ++k)
-            if (links->unitPartner[candidate][k] >= 0) kinds |= unitLinks;
-        links->strongKinds[candidate] = static_cast<std::uint8_t>(kinds);
-    }
-    for (unsigned kinds = 1; kinds <= allLinks; ++kinds)
-        for (int digit = 1; digit <= 9; ++digit) {
-            CellSet cells;
-            forEachCell(cellsWith(grid, digit), [&](int cell) {
-                if (leadsOn(*links, candidateOf(cell, digit), kinds)) cells.add(cell);
-            });
-            links->strongCells[kinds][digit - 1] = cells;
-        }
 }
 
 namespace {

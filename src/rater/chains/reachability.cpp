@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
+#include <iterator>
 
 namespace rater {
 namespace {
@@ -21,11 +23,6 @@ struct TarjanScratch {
     std::int16_t members[nodeCount];    // the nodes by component, in completion order
     std::uint16_t memberBegin[nodeCount + 1];
 };
-
-bool isPresent(const Grid& grid, int node) {
-    const int candidate = candidateOfNode(node);
-    return (grid.candidates[cellOfCandidate(candidate)] & digitBit(digitOfCandidate(candidate))) != 0;
-}
 
 // Closes the open component whose first visited node is `root`; its members go to `members`.
 void closeComponent(TarjanScratch* t, Reachability* reach, int root, int* memberCount) {
@@ -96,17 +93,18 @@ void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachabi
     reach->componentCount = 0;
     reach->presentNodes = 0;
     t.stackSize = 0;
-    for (int node = 0; node < nodeCount; ++node) {
-        t.index[node] = -1;
-        t.onStack[node] = false;
-        reach->component[node] = -1;
-    }
+    std::fill(std::begin(t.index), std::end(t.index), -1);
+    std::fill(std::begin(t.onStack), std::end(t.onStack), false);
+    std::fill(std::begin(reach->component), std::end(reach->component), -1);
     int visits = 0, memberCount = 0;
-    for (int node = 0; node < nodeCount; ++node) {
-        if (!isPresent(grid, node)) continue;
-        ++reach->presentNodes;
-        if (t.index[node] < 0) visitFrom(graph, node, &t, reach, &visits, &memberCount);
-    }
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            reach->presentNodes += 2;
+            for (const bool on : {false, true}) {
+                const int node = nodeOf(candidateOf(cell, digit), on);
+                if (t.index[node] < 0) visitFrom(graph, node, &t, reach, &visits, &memberCount);
+            }
+        });
     reach->words = (reach->componentCount + 63) / 64;
     closeSets(graph, t, reach);
 }
