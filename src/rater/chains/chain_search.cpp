@@ -4,6 +4,7 @@
 #include "rater/chains/chain_search.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "rater/techniques.h"
 
@@ -87,20 +88,23 @@ bool canReach(const ChainGraph& g, int start, int end, int loose) {
     if (loose < 0) return reaches(*g.reach, start, end);
     const int candidate = candidateOfNode(end);
     const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
-    bool any = false;
     if (g.kinds == allLinks)
-        forEachDigit(g.grid->candidates[cell] & ~digitBit(digit),
-                     [&](int other) { any = any || reaches(*g.reach, start, nodeOf(candidateOf(cell, other), true)); });
-    forEachCell(cellsWith(*g.grid, digit) & peersOf(cell),
-                [&](int peer) { any = any || reaches(*g.reach, start, nodeOf(candidateOf(peer, digit), true)); });
-    return any;
+        for (unsigned others = g.grid->candidates[cell] & ~digitBit(digit); others != 0; others &= others - 1)
+            if (reaches(*g.reach, start, nodeOf(candidateOf(cell, lowestDigit(others)), true))) return true;
+    const CellSet peers = cellsWith(*g.grid, digit) & peersOf(cell);
+    for (std::uint64_t w = peers.low; w != 0; w &= w - 1)
+        if (reaches(*g.reach, start, nodeOf(candidateOf(std::countr_zero(w), digit), true))) return true;
+    for (std::uint64_t w = peers.high; w != 0; w &= w - 1)
+        if (reaches(*g.reach, start, nodeOf(candidateOf(64 + std::countr_zero(w), digit), true))) return true;
+    return false;
 }
 
-// The work a search from `start` to `end` whose depth is bounded by `maxDepth` spends when it
-// finds nothing, when the graph's reach tells it without the walk: `end` is out of reach and
-// the bound cannot stop the walk before it has reached all it can. Else -1.
-int workWithoutWalk(const ChainGraph& g, int start, int end, int loose, int maxDepth) {
-    if (g.reach == nullptr || maxDepth < g.reach->presentNodes || canReach(g, start, end, loose)) return -1;
+// The work of a search from `start` that cannot reach `end` (`loose` is looseEnd(end)): all
+// the nodes it can reach, what a walk without a bound would spend (a bound makes the walk
+// spend less, but it finds nothing all the same). -1 when `end` may be reached, or the reach
+// is not known.
+int workWithoutWalk(const ChainGraph& g, int start, int end, int loose) {
+    if (g.reach == nullptr || canReach(g, start, end, loose)) return -1;
     return reachedNodeCount(*g.reach, start);
 }
 
@@ -108,8 +112,7 @@ int workWithoutWalk(const ChainGraph& g, int start, int end, int loose, int maxD
 
 int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, ChainScratch* scratch) {
     const int loose = looseEnd(*graph.links, graph.kinds, target);
-    // Nodes at depth maxNodes - 2 go on; a walk holds at most presentNodes - 1 links.
-    if (const int work = workWithoutWalk(graph, start, target, loose, maxNodes - 1); work >= 0) {
+    if (const int work = workWithoutWalk(graph, start, target, loose); work >= 0) {
         spendWork(work);
         return 0;
     }
@@ -134,9 +137,9 @@ int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, Ch
     // when the middle one's opposite is an off node that leads nowhere (and so is not kept).
     const int depthBound = maxNodes / 2 + 1;
     const int loose = looseEnd(*graph.links, graph.kinds, oppositeNode(start));
-    // Without a chain to the opposite no pair of opposites is reached, so only the depth bound
-    // (below maxNodes - 1) stops the walk.
-    if (const int work = workWithoutWalk(graph, start, oppositeNode(start), loose, depthBound); work >= 0) {
+    // Without a chain to the opposite no pair of opposites is reached either: a chain to x
+    // and one to not x turn round into one from the start through x to its opposite.
+    if (const int work = workWithoutWalk(graph, start, oppositeNode(start), loose); work >= 0) {
         spendWork(work);
         return 0;
     }

@@ -36,14 +36,15 @@ struct ChainScratch {
 
 /// The node count (start and target included) of the shortest chain from `start` to `target`
 /// over `graph` with at most `maxNodes` nodes, or 0 when there is none. The chain can then be
-/// read with readChain(scratch, target, ...) (not when the graph's reach answered: 0 without
-/// a walk). Spends work in proportion to the nodes reached.
+/// read with readChain(scratch, target, ...). Spends work in proportion to the nodes reached;
+/// when the graph's reach shows `target` out of reach, answers 0 without a walk and spends
+/// the nodes an unbounded walk would reach.
 int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, ChainScratch* scratch);
 
 /// The node count of the shortest chain from `start` to its opposite, as shortestChain finds
 /// it (0 when over `maxNodes`), without the chain. Implications hold turned round (a -> b
 /// gives not b -> not a), so a chain through a node x is a chain from `start` to x and one
-/// from `start` to not x: a search to half the depth finds it.
+/// from `start` to not x: a search to half the depth finds it. Spends work as shortestChain.
 int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, ChainScratch* scratch);
 
 /// Called with each cycle found (its nodes, the start first) and its node count; returns the

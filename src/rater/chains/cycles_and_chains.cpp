@@ -219,7 +219,7 @@ void offerChain(Search* s, unsigned kinds, int start, int count) {
 // the chains alone, which bounds how long a cycle may be, and the second takes them in order.
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
-    prepareGraph(s, kinds, kinds == allLinks);
+    prepareGraph(s, kinds, kinds != cellLinks);
     if (kinds == allLinks) {
         const Found before = s->best;
         for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {

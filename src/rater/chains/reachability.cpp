@@ -99,9 +99,11 @@ void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachabi
     int visits = 0, memberCount = 0;
     for (int cell = 0; cell < cellCount; ++cell)
         forEachDigit(grid.candidates[cell], [&](int digit) {
-            reach->presentNodes += 2;
             for (const bool on : {false, true}) {
                 const int node = nodeOf(candidateOf(cell, digit), on);
+                // An off node without implications leads nowhere, and no list holds it.
+                if (!on && graph.begin[node] == graph.begin[node + 1]) continue;
+                ++reach->presentNodes;
                 if (t.index[node] < 0) visitFrom(graph, node, &t, reach, &visits, &memberCount);
             }
         });

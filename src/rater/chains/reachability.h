@@ -16,16 +16,17 @@ constexpr int componentWords = (nodeCount + 63) / 64;
 struct Reachability {
     int componentCount;
     int words;                            // per component's set of components
-    std::int16_t component[nodeCount];    // -1 for the nodes of absent candidates
+    std::int16_t component[nodeCount];    // -1 for the nodes of absent candidates and for off
+                                          // nodes that lead nowhere (they are in no list)
     std::int16_t componentSize[nodeCount];
     std::uint64_t reaches[nodeCount * componentWords];  // component c's set at c * words, itself included
-    int presentNodes;                     // nodes of the grid's candidates, both kinds
+    int presentNodes;                     // the nodes with a component
 };
 
 /// Fills `reach` for the nodes of `grid`'s candidates over `graph`. None.
 void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachability* reach);
 
-/// True when a chain over the graph leads from `from` to `to` (both nodes of present candidates).
+/// True when a chain over the graph leads from `from` to `to` (both with a component).
 inline bool reaches(const Reachability& reach, int from, int to) {
     const int a = reach.component[from], b = reach.component[to];
     return (reach.reaches[a * reach.words + (b >> 6)] >> (b & 63)) & 1;
