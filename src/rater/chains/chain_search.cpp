@@ -110,6 +110,11 @@ int workWithoutWalk(const ChainGraph& g, int start, int end, int loose) {
 
 }  // namespace
 
+bool reachesOpposite(const ChainGraph& graph, int start) {
+    const int end = oppositeNode(start);
+    return canReach(graph, start, end, looseEnd(*graph.links, graph.kinds, end));
+}
+
 int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, ChainScratch* scratch) {
     const int loose = looseEnd(*graph.links, graph.kinds, target);
     if (const int work = workWithoutWalk(graph, start, target, loose); work >= 0) {

@@ -34,6 +34,10 @@ struct ChainScratch {
     std::int16_t queue[nodeCount];
 };
 
+/// True when some chain over `graph` (whose reach is known) leads from `start` to its
+/// opposite, however long.
+bool reachesOpposite(const ChainGraph& graph, int start);
+
 /// The node count (start and target included) of the shortest chain from `start` to `target`
 /// over `graph` with at most `maxNodes` nodes, or 0 when there is none. The chain can then be
 /// read with readChain(scratch, target, ...). Spends work in proportion to the nodes reached;

@@ -213,6 +213,18 @@ void offerChain(Search* s, unsigned kinds, int start, int count) {
     if (beatsBest(*s, rating, count)) s->best = {technique, rating, count, false, kinds, start, target};
 }
 
+// False when no cycle over the graph (whose reach is known) can remove anything. A candidate
+// x that a cycle removes sees a node of the cycle that is on in each of its two
+// configurations, in its digit: on x turns the first off, and from there the cycle read
+// backwards, each link turned round, reaches the second on, which turns x off. So without a
+// chain from some on x to off x, every cycle found would be turned down.
+bool cyclesMayRemove(const Search& s) {
+    for (int cell = 0; cell < cellCount; ++cell)
+        for (unsigned digits = s.grid->candidates[cell]; digits != 0; digits &= digits - 1)
+            if (reachesOpposite(s.graph, nodeOf(candidateOf(cell, lowestDigit(digits)), true))) return true;
+    return false;
+}
+
 // Every candidate, in cell order and digits ascending: its cycles, then its forcing chains
 // from on and from off (with cell links alone, only the Y-cycles: Y-chains count as forcing
 // chains, found with both kinds). With both kinds, the cycles are many: a first walk finds
@@ -237,10 +249,11 @@ void searchKinds(Search* s, unsigned kinds) {
         s->limit = s->best;
         s->best = before;
     }
+    const bool withCycles = s->graph.reach == nullptr || cyclesMayRemove(*s);
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(s->grid->candidates[cell], [&](int digit) {
             const int candidate = candidateOf(cell, digit);
-            searchCyclesFrom(s, kinds, candidate);
+            if (withCycles) searchCyclesFrom(s, kinds, candidate);
             if (!withChains) return;
             for (const bool on : {true, false}) {
                 const int start = nodeOf(candidate, on);
