@@ -123,9 +123,11 @@ int maxNodesToBeat(const Search& s, int base) {
     return std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
 }
 
-// Builds the lists of the links of `kinds`, with what they reach when `withReach`.
-void prepareGraph(Search* s, unsigned kinds, bool withReach) {
-    buildImplicationGraph(*s->grid, s->links, kinds, &s->lists);
+// Builds the lists of the links of `kinds` (for cycles alone, when not `withChains`), with
+// what they reach when `withChains`.
+void prepareGraph(Search* s, unsigned kinds, bool withChains) {
+    const bool withReach = withChains;
+    buildImplicationGraph(*s->grid, s->links, kinds, !withChains, &s->lists);
     if (withReach) buildReachability(*s->grid, s->lists, &s->reach);
     s->graph = {s->grid, &s->links, &s->lists, withReach ? &s->reach : nullptr, kinds};
 }
@@ -231,7 +233,7 @@ bool cyclesMayRemove(const Search& s) {
 // the chains alone, which bounds how long a cycle may be, and the second takes them in order.
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
-    prepareGraph(s, kinds, kinds != cellLinks);
+    prepareGraph(s, kinds, withChains);
     if (kinds == allLinks) {
         const Found before = s->best;
         for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {

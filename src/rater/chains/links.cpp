@@ -83,14 +83,15 @@ int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kind
 
 }  // namespace
 
-void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, ImplicationGraph* graph) {
+void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, bool linkedOnly,
+                           ImplicationGraph* graph) {
     int at = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         const unsigned digits = grid.candidates[cell];
         for (int digit = 1; digit <= 9; ++digit) {
             const int off = nodeOf(candidateOf(cell, digit), false), on = off + 1;
             graph->begin[off] = static_cast<std::uint16_t>(at);
-            if (!(digits & digitBit(digit))) {
+            if (!(digits & digitBit(digit)) || (linkedOnly && !leadsOn(links, candidateOf(cell, digit), kinds))) {
                 graph->begin[on] = static_cast<std::uint16_t>(at);
                 continue;
             }

@@ -67,8 +67,11 @@ struct ImplicationGraph {
     std::int16_t byUnit[candidateCount * maxImplications];
 };
 
-/// Fills `graph` for `grid`, whose links are `links`, over links of `kinds`. None.
-void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, ImplicationGraph* graph);
+/// Fills `graph` for `grid`, whose links are `links`, over links of `kinds`; when
+/// `linkedOnly`, only the candidates with a strong link of `kinds` get lists (a cycle meets no
+/// other). None.
+void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, bool linkedOnly,
+                           ImplicationGraph* graph);
 
 /// Calls visit(next) for each node that `node` implies over links of `kinds`, in a fixed
 /// order: for an on node the cell's other digits (with both kinds), then the peers holding
