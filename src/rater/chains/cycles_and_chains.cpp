@@ -128,7 +128,7 @@ int maxNodesToBeat(const Search& s, int base) {
 void prepareGraph(Search* s, unsigned kinds, bool withChains) {
     const bool withReach = withChains;
     buildImplicationGraph(*s->grid, s->links, kinds, !withChains, &s->lists);
-    if (withReach) buildReachability(*s->grid, s->lists, &s->reach);
+    if (withReach) buildReachability(*s->grid, s->lists, kinds == unitLinks, &s->reach);
     s->graph = {s->grid, &s->links, &s->lists, withReach ? &s->reach : nullptr, kinds};
 }
 

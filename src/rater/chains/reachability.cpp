@@ -1,7 +1,8 @@
 // Strongly connected components by Tarjan's algorithm (with its own call stack), then the
 // components each reaches. Tarjan completes a component only after every component it
 // reaches, so component numbers run against the graph's order: a component reaches only lower
-// numbers and itself, and one pass upwards closes the sets.
+// numbers and itself, and one pass upwards closes the sets. Walks started from one group's
+// nodes before the next group's keep each group's components together.
 #include "rater/chains/reachability.h"
 
 #include <algorithm>
@@ -67,56 +68,80 @@ void visitFrom(const ImplicationGraph& graph, int root, TarjanScratch* t, Reacha
     }
 }
 
+// Gives the components from `first` on (one group) their group and the place of their sets.
+void closeGroup(Reachability* reach, int first, int* setEnd) {
+    const int words = (reach->componentCount - first + 63) / 64;
+    for (int c = first; c < reach->componentCount; ++c) {
+        reach->groupStart[c] = static_cast<std::int16_t>(first);
+        reach->groupWords[c] = static_cast<std::int16_t>(words);
+        reach->setStart[c] = *setEnd;
+        *setEnd += words;
+    }
+}
+
 // Fills each component's set: itself and what its members' implications reach.
 void closeSets(const ImplicationGraph& graph, const TarjanScratch& t, Reachability* reach) {
-    const int words = reach->words;
     for (int c = 0; c < reach->componentCount; ++c) {
-        std::uint64_t* set = reach->reaches + c * words;
+        const int words = reach->groupWords[c], first = reach->groupStart[c];
+        std::uint64_t* set = reach->reaches + reach->setStart[c];
         std::fill(set, set + words, 0);
-        set[c >> 6] |= std::uint64_t{1} << (c & 63);
+        set[(c - first) >> 6] |= std::uint64_t{1} << ((c - first) & 63);
         for (int m = t.memberBegin[c]; m < t.memberBegin[c + 1]; ++m) {
             const int node = t.members[m];
             for (int k = graph.begin[node]; k < graph.begin[node + 1]; ++k) {
-                const int other = reach->component[graph.byCell[k]];
-                if (other == c || ((set[other >> 6] >> (other & 63)) & 1)) continue;
-                const std::uint64_t* from = reach->reaches + other * words;
+                const int other = reach->component[graph.byCell[k]] - first;
+                if (other == c - first || ((set[other >> 6] >> (other & 63)) & 1)) continue;
+                const std::uint64_t* from = reach->reaches + reach->setStart[other + first];
                 for (int w = 0; w < words; ++w) set[w] |= from[w];
             }
         }
     }
 }
 
+// Visits the nodes of the candidate of `digit` in `cell` that have implications (an off node
+// without any leads nowhere, and no list holds it).
+void visitCandidate(const ImplicationGraph& graph, int cell, int digit, TarjanScratch* t, Reachability* reach,
+                    int* visits, int* memberCount) {
+    for (const bool on : {false, true}) {
+        const int node = nodeOf(candidateOf(cell, digit), on);
+        if (!on && graph.begin[node] == graph.begin[node + 1]) continue;
+        if (t->index[node] < 0) visitFrom(graph, node, t, reach, visits, memberCount);
+    }
+}
+
 }  // namespace
 
-void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachability* reach) {
+void buildReachability(const Grid& grid, const ImplicationGraph& graph, bool byDigit, Reachability* reach) {
     static TarjanScratch t;  // large: made once for the program
     reach->componentCount = 0;
-    reach->presentNodes = 0;
     t.stackSize = 0;
     std::fill(std::begin(t.index), std::end(t.index), -1);
     std::fill(std::begin(t.onStack), std::end(t.onStack), false);
     std::fill(std::begin(reach->component), std::end(reach->component), -1);
-    int visits = 0, memberCount = 0;
-    for (int cell = 0; cell < cellCount; ++cell)
-        forEachDigit(grid.candidates[cell], [&](int digit) {
-            for (const bool on : {false, true}) {
-                const int node = nodeOf(candidateOf(cell, digit), on);
-                // An off node without implications leads nowhere, and no list holds it.
-                if (!on && graph.begin[node] == graph.begin[node + 1]) continue;
-                ++reach->presentNodes;
-                if (t.index[node] < 0) visitFrom(graph, node, &t, reach, &visits, &memberCount);
-            }
-        });
-    reach->words = (reach->componentCount + 63) / 64;
+    int visits = 0, memberCount = 0, setEnd = 0;
+    if (byDigit) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            const int first = reach->componentCount;
+            forEachCell(cellsWith(grid, digit),
+                        [&](int cell) { visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount); });
+            closeGroup(reach, first, &setEnd);
+        }
+    } else {
+        for (int cell = 0; cell < cellCount; ++cell)
+            forEachDigit(grid.candidates[cell],
+                         [&](int digit) { visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount); });
+        closeGroup(reach, 0, &setEnd);
+    }
     closeSets(graph, t, reach);
 }
 
 int reachedNodeCount(const Reachability& reach, int from) {
-    const std::uint64_t* set = reach.reaches + reach.component[from] * reach.words;
+    const int c = reach.component[from];
+    const std::uint64_t* set = reach.reaches + reach.setStart[c];
     int count = 0;
-    for (int w = 0; w < reach.words; ++w)
+    for (int w = 0; w < reach.groupWords[c]; ++w)
         for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1)
-            count += reach.componentSize[w * 64 + std::countr_zero(bits)];
+            count += reach.componentSize[reach.groupStart[c] + w * 64 + std::countr_zero(bits)];
     return count;
 }
 

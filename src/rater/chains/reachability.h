@@ -13,23 +13,28 @@ namespace rater {
 
 constexpr int componentWords = (nodeCount + 63) / 64;
 
+/// Components come in groups that no chain leaves (a digit's, over unit links alone; else
+/// one): a component's set holds the components of its group only, bit 0 for the first.
 struct Reachability {
     int componentCount;
-    int words;                            // per component's set of components
     std::int16_t component[nodeCount];    // -1 for the nodes of absent candidates and for off
                                           // nodes that lead nowhere (they are in no list)
     std::int16_t componentSize[nodeCount];
-    std::uint64_t reaches[nodeCount * componentWords];  // component c's set at c * words, itself included
-    int presentNodes;                     // the nodes with a component
+    std::int16_t groupStart[nodeCount];   // per component, its group's first component
+    std::int16_t groupWords[nodeCount];   // per component, the words of its set
+    std::int32_t setStart[nodeCount];     // per component, where its set begins in reaches
+    std::uint64_t reaches[nodeCount * componentWords];
 };
 
-/// Fills `reach` for the nodes of `grid`'s candidates over `graph`. None.
-void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachability* reach);
+/// Fills `reach` for the nodes of `grid`'s candidates over `graph`, whose chains keep to one
+/// digit when `byDigit`. None.
+void buildReachability(const Grid& grid, const ImplicationGraph& graph, bool byDigit, Reachability* reach);
 
 /// True when a chain over the graph leads from `from` to `to` (both with a component).
 inline bool reaches(const Reachability& reach, int from, int to) {
-    const int a = reach.component[from], b = reach.component[to];
-    return (reach.reaches[a * reach.words + (b >> 6)] >> (b & 63)) & 1;
+    const int a = reach.component[from], b = reach.component[to] - reach.groupStart[a];
+    if (b < 0 || b >= reach.groupWords[a] * 64) return false;
+    return (reach.reaches[reach.setStart[a] + (b >> 6)] >> (b & 63)) & 1;
 }
 
 /// The number of nodes a chain from `from` reaches, `from` included.
