@@ -86,6 +86,13 @@ void forEachUsefulImplication(const ChainGraph& g, int node, int loose, Visit vi
 // holds it, so some on node that implies it must be reached.
 bool canReach(const ChainGraph& g, int start, int end, int loose) {
     if (loose < 0) return reaches(*g.reach, start, end);
+    if (start == oppositeNode(end)) {
+        // The on nodes that imply the end and can be reached at all have strong links, so
+        // their off nodes are the start's own implications.
+        for (int k = g.lists->begin[start], stop = g.lists->begin[start + 1]; k < stop; ++k)
+            if (reaches(*g.reach, start, oppositeNode(g.lists->byCell[k]))) return true;
+        return false;
+    }
     const int candidate = candidateOfNode(end);
     const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
     if (g.kinds == allLinks)
