@@ -1,6 +1,11 @@
 // Breadth-first chain searches. A node is reached once, by its first (so shortest) chain.
 // A search of whole layers as per-digit cell sets (peers as set unions) was tried for the
 // forcing chains' lengths and measured slower (600 chain puzzles: 1.27 s against 1.18 s).
+// The searches walk the graph's lists; a chain search whose end is out of reach is answered
+// from the graph's components without a walk. In the cycle search, dropping the chains that
+// can add nothing (a second chain to an off node, the on nodes before the last off node
+// that imply no closing node) cut the chains followed by a fifth to a quarter and was
+// measured no faster (200 chain puzzles): it is not done.
 #include "rater/chains/chain_search.h"
 
 #include <algorithm>

@@ -123,13 +123,12 @@ int maxNodesToBeat(const Search& s, int base) {
     return std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
 }
 
-// Builds the lists of the links of `kinds` (for cycles alone, when not `withChains`), with
-// what they reach when `withChains`.
+// Builds the lists of the links of `kinds`: for cycles alone (no reach) when not
+// `withChains`, else for chains too, with what the lists reach.
 void prepareGraph(Search* s, unsigned kinds, bool withChains) {
-    const bool withReach = withChains;
     buildImplicationGraph(*s->grid, s->links, kinds, !withChains, &s->lists);
-    if (withReach) buildReachability(*s->grid, s->lists, kinds == unitLinks, &s->reach);
-    s->graph = {s->grid, &s->links, &s->lists, withReach ? &s->reach : nullptr, kinds};
+    if (withChains) buildReachability(*s->grid, s->lists, kinds == unitLinks, &s->reach);
+    s->graph = {s->grid, &s->links, &s->lists, withChains ? &s->reach : nullptr, kinds};
 }
 
 // The rating of a cycle and its technique, by what its links are.
@@ -219,7 +218,9 @@ void offerChain(Search* s, unsigned kinds, int start, int count) {
 // x that a cycle removes sees a node of the cycle that is on in each of its two
 // configurations, in its digit: on x turns the first off, and from there the cycle read
 // backwards, each link turned round, reaches the second on, which turns x off. So without a
-// chain from some on x to off x, every cycle found would be turned down.
+// chain from some on x to off x, every cycle found would be turned down: the searches are
+// skipped (and spend no work). With cell links alone the pass has no reach, as the check
+// was measured to cost more than it saves there.
 bool cyclesMayRemove(const Search& s) {
     for (int cell = 0; cell < cellCount; ++cell)
         for (unsigned digits = s.grid->candidates[cell]; digits != 0; digits &= digits - 1)

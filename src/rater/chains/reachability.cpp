@@ -133,15 +133,18 @@ void buildReachability(const Grid& grid, const ImplicationGraph& graph, bool byD
         closeGroup(reach, 0, &setEnd);
     }
     closeSets(graph, t, reach);
+    std::fill(reach->reachedCount, reach->reachedCount + reach->componentCount, -1);
 }
 
 int reachedNodeCount(const Reachability& reach, int from) {
     const int c = reach.component[from];
+    if (reach.reachedCount[c] >= 0) return reach.reachedCount[c];
     const std::uint64_t* set = reach.reaches + reach.setStart[c];
     int count = 0;
     for (int w = 0; w < reach.groupWords[c]; ++w)
         for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1)
             count += reach.componentSize[reach.groupStart[c] + w * 64 + std::countr_zero(bits)];
+    reach.reachedCount[c] = count;
     return count;
 }
 

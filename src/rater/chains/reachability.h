@@ -24,6 +24,8 @@ struct Reachability {
     std::int16_t groupWords[nodeCount];   // per component, the words of its set
     std::int32_t setStart[nodeCount];     // per component, where its set begins in reaches
     std::uint64_t reaches[nodeCount * componentWords];
+    mutable std::int32_t reachedCount[nodeCount];  // per component, reachedNodeCount once
+                                                   // asked (-1 before)
 };
 
 /// Fills `reach` for the nodes of `grid`'s candidates over `graph`, whose chains keep to one
