@@ -181,15 +181,15 @@ int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, Ch
 namespace {
 
 // A chain of the cycle search: its last node, the entry it extends (-1 for the start), and
-// a bit per off node on the chain (bit candidate % 64), so most nodes that are not on the
-// chain are known so without walking it.
+// a bit per off node on the chain (bit candidate % 32), so most nodes that are not on the
+// chain are known so without walking it. Eight bytes: 64 bits (16 bytes) measured no faster.
 struct ChainEntry {
-    std::uint64_t offBits;
+    std::uint32_t offBits;
     std::int16_t node, parent;
 };
 
-constexpr std::uint64_t offBit(int node) {
-    return isOnNode(node) ? 0 : std::uint64_t{1} << (candidateOfNode(node) & 63);
+constexpr std::uint32_t offBit(int node) {
+    return isOnNode(node) ? 0 : std::uint32_t{1} << (candidateOfNode(node) & 31);
 }
 
 constexpr int maxEntries = 1 << 15;

@@ -84,16 +84,18 @@ bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::
     }
     bool any = false;
     for (int digit = 1; digit <= 9; ++digit) {
+        // A configuration without the digit rules it out only in the cycle's own cells.
+        if (on[0][digit - 1].empty() || on[1][digit - 1].empty()) continue;
         CellSet killed[2];
         for (int view = 0; view < 2; ++view) {
             killed[view] = cells[view] - on[view][digit - 1];
             forEachCell(on[view][digit - 1], [&](int cell) { killed[view] |= peersOf(cell); });
         }
         const CellSet gone = (killed[0] & killed[1] & cellsWith(grid, digit)) - cells[0] - cells[1];
-        forEachCell(gone, [&](int cell) {
-            if (removed != nullptr) removed[cell] = static_cast<std::uint16_t>(removed[cell] | digitBit(digit));
-            any = true;
-        });
+        if (gone.empty()) continue;
+        if (removed == nullptr) return true;
+        any = true;
+        forEachCell(gone, [&](int cell) { removed[cell] = static_cast<std::uint16_t>(removed[cell] | digitBit(digit)); });
     }
     return any;
 }
