@@ -84,7 +84,7 @@ void forEachUsefulImplication(const ChainGraph& g, int node, int loose, Visit vi
         forEachUsefulImplicationOf(*g.grid, *g.links, node, g.kinds, loose, visit);
         return;
     }
-    for (int k = g.lists->begin[node], end = g.lists->begin[node + 1]; k < end; ++k) visit(g.lists->byCell[k]);
+    for (int k = g.lists->begin[node], end = g.lists->end[node]; k < end; ++k) visit(g.lists->byCell[k]);
 }
 
 // True when a chain from `start` can reach `end` at all; `loose` is looseEnd(end): no list
@@ -94,7 +94,7 @@ bool canReach(const ChainGraph& g, int start, int end, int loose) {
     if (start == oppositeNode(end)) {
         // The on nodes that imply the end and can be reached at all have strong links, so
         // their off nodes are the start's own implications.
-        for (int k = g.lists->begin[start], stop = g.lists->begin[start + 1]; k < stop; ++k)
+        for (int k = g.lists->begin[start], stop = g.lists->end[start]; k < stop; ++k)
             if (reaches(*g.reach, start, oppositeNode(g.lists->byCell[k]))) return true;
         return false;
     }
@@ -212,7 +212,7 @@ bool onChain(const CycleSearch& search, int entry, int node) {
 // list has one).
 template <typename Visit>
 void forEachListed(const ImplicationGraph& graph, int node, Visit visit) {
-    for (int k = graph.begin[node], end = graph.begin[node + 1]; k < end; ++k) visit(graph.byCell[k]);
+    for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) visit(graph.byCell[k]);
 }
 
 // True when the off node `off` implies the on node `start` over links of `kinds`.
@@ -252,7 +252,7 @@ void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
                 // An off node as the last node of the bound is of use only if it closes the cycle.
                 const bool last = length + 1 >= maxNodes;
                 // An off node that closes the cycle leads on: it has the strong link back.
-                for (int k = graph.begin[node], end = graph.begin[node + 1]; k < end; ++k) {
+                for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) {
                     const int next = graph.byUnit[k];
                     if (last && (length + 1 > maxNodes || !closesOn(links, kinds, next, start))) continue;
                     if (!onChain(search, e, next)) add(next);

@@ -1,6 +1,9 @@
 // The strong links of a grid.
 #include "rater/chains/links.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace rater {
 
 void buildLinks(const Grid& grid, LinkTable* links) {
@@ -85,25 +88,23 @@ int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kind
 
 void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, bool linkedOnly,
                            ImplicationGraph* graph) {
+    std::fill(std::begin(graph->end), std::end(graph->end), 0);
+    std::fill(std::begin(graph->begin), std::end(graph->begin), 0);
     int at = 0;
-    for (int cell = 0; cell < cellCount; ++cell) {
-        const unsigned digits = grid.candidates[cell];
-        for (int digit = 1; digit <= 9; ++digit) {
-            const int off = nodeOf(candidateOf(cell, digit), false), on = off + 1;
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            const int candidate = candidateOf(cell, digit);
+            if (linkedOnly && !leadsOn(links, candidate, kinds)) return;
+            const int off = nodeOf(candidate, false), on = off + 1;
             graph->begin[off] = static_cast<std::uint16_t>(at);
-            if (!(digits & digitBit(digit)) || (linkedOnly && !leadsOn(links, candidateOf(cell, digit), kinds))) {
-                graph->begin[on] = static_cast<std::uint16_t>(at);
-                continue;
-            }
             forEachImplication(grid, links, off, kinds, [&](int next) {
                 graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
                 ++at;
             });
-            graph->begin[on] = static_cast<std::uint16_t>(at);
+            graph->end[off] = graph->begin[on] = static_cast<std::uint16_t>(at);
             at = appendOnImplications(grid, links, kinds, on, graph, at);
-        }
-    }
-    graph->begin[nodeCount] = static_cast<std::uint16_t>(at);
+            graph->end[on] = static_cast<std::uint16_t>(at);
+        });
 }
 
 }  // namespace rater

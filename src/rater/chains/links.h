@@ -62,7 +62,8 @@ constexpr int maxImplications = 32;
 /// first, then of the column, then of the row. A chain search walks these lists instead of
 /// testing cell sets at every node.
 struct ImplicationGraph {
-    std::uint16_t begin[nodeCount + 1];  // node n's implications: [begin[n], begin[n + 1])
+    std::uint16_t begin[nodeCount];  // node n's implications: [begin[n], end[n])
+    std::uint16_t end[nodeCount];    // == begin for the nodes without a list
     std::int16_t byCell[candidateCount * maxImplications];
     std::int16_t byUnit[candidateCount * maxImplications];
 };

@@ -54,7 +54,7 @@ void visitFrom(const ImplicationGraph& graph, int root, TarjanScratch* t, Reacha
     enter(root);
     while (depth > 0) {
         const int node = t->callNode[depth - 1];
-        if (t->callNext[depth - 1] < graph.begin[node + 1]) {
+        if (t->callNext[depth - 1] < graph.end[node]) {
             const int next = graph.byCell[t->callNext[depth - 1]++];
             if (t->index[next] < 0) enter(next);
             else if (t->onStack[next]) t->low[node] = std::min(t->low[node], t->index[next]);
@@ -88,7 +88,7 @@ void closeSets(const ImplicationGraph& graph, const TarjanScratch& t, Reachabili
         set[(c - first) >> 6] |= std::uint64_t{1} << ((c - first) & 63);
         for (int m = t.memberBegin[c]; m < t.memberBegin[c + 1]; ++m) {
             const int node = t.members[m];
-            for (int k = graph.begin[node]; k < graph.begin[node + 1]; ++k) {
+            for (int k = graph.begin[node]; k < graph.end[node]; ++k) {
                 const int other = reach->component[graph.byCell[k]] - first;
                 if (other == c - first || ((set[other >> 6] >> (other & 63)) & 1)) continue;
                 const std::uint64_t* from = reach->reaches + reach->setStart[other + first];
@@ -104,7 +104,7 @@ void visitCandidate(const ImplicationGraph& graph, int cell, int digit, TarjanSc
                     int* visits, int* memberCount) {
     for (const bool on : {false, true}) {
         const int node = nodeOf(candidateOf(cell, digit), on);
-        if (!on && graph.begin[node] == graph.begin[node + 1]) continue;
+        if (!on && graph.begin[node] == graph.end[node]) continue;
         if (t->index[node] < 0) visitFrom(graph, node, t, reach, visits, memberCount);
     }
 }
