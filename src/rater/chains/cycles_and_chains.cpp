@@ -53,6 +53,9 @@ struct Search {
     std::int16_t nodes[nodeCount];
     std::int16_t bestNodes[nodeCount];  // the best cycle's nodes
     int bestCount;
+    // maxNodesToBeat's last answer per base (from xCycleBase on), kept with the ratings and
+    // node counts of best and limit it was worked out from.
+    mutable int bound[forcingChainBase - xCycleBase + 1][5] = {};
 };
 
 bool sameDigit(const std::int16_t* nodes, int count) {
@@ -122,7 +125,16 @@ int maxNodesBefore(const Found& found, int base, bool tie) {
 
 // The most nodes a chain of `base` may have and still come before the best so far.
 int maxNodesToBeat(const Search& s, int base) {
-    return std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
+    int* bound = s.bound[base - xCycleBase];
+    if (bound[0] == s.best.rating && bound[1] == s.best.nodes && bound[2] == s.limit.rating &&
+        bound[3] == s.limit.nodes)
+        return bound[4];
+    bound[0] = s.best.rating;
+    bound[1] = s.best.nodes;
+    bound[2] = s.limit.rating;
+    bound[3] = s.limit.nodes;
+    bound[4] = std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
+    return bound[4];
 }
 
 // Builds the lists of the links of `kinds`: for cycles alone (no reach) when not
