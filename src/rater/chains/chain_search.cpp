@@ -9,6 +9,7 @@
 #include "rater/chains/chain_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "rater/techniques.h"
@@ -215,22 +216,27 @@ void forEachListed(const ImplicationGraph& graph, int node, Visit visit) {
     for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) visit(graph.byCell[k]);
 }
 
-// True when the off node `off` implies the on node `start` over links of `kinds`.
-bool closesOn(const LinkTable& links, unsigned kinds, int off, int start) {
-    const int from = candidateOfNode(off), to = candidateOfNode(start);
-    if ((kinds & cellLinks) && links.cellPartner[from] == to) return true;
+// The off nodes that close a cycle through the on node `start` over links of `kinds` (they
+// imply it): those of its candidate's strong partners, at most 4, then -1.
+std::array<int, 4> closingNodes(const LinkTable& links, unsigned kinds, int start) {
+    const int candidate = candidateOfNode(start);
+    std::array<int, 4> closers = {-1, -1, -1, -1};
+    int count = 0;
+    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0) closers[count++] = nodeOf(links.cellPartner[candidate], false);
     if (kinds & unitLinks)
         for (int k = 0; k < 3; ++k)
-            if (links.unitPartner[from][k] == to) return true;
-    return false;
+            if (links.unitPartner[candidate][k] >= 0) closers[count++] = nodeOf(links.unitPartner[candidate][k], false);
+    return closers;
 }
 
 }  // namespace
 
 void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, void* context) {
-    const LinkTable& links = *g.links;
     const ImplicationGraph& graph = *g.lists;
-    const unsigned kinds = g.kinds;
+    const std::array<int, 4> closers = closingNodes(*g.links, g.kinds, start);
+    auto isCloser = [&](int node) {
+        return node == closers[0] || node == closers[1] || node == closers[2] || node == closers[3];
+    };
     static CycleSearch search;  // large: made once for the program
     if (++search.stamp == 0) {
         for (std::uint32_t& s : search.onStamp) s = 0;
@@ -254,7 +260,7 @@ void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
                 // An off node that closes the cycle leads on: it has the strong link back.
                 for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) {
                     const int next = graph.byUnit[k];
-                    if (last && (length + 1 > maxNodes || !closesOn(links, kinds, next, start))) continue;
+                    if (last && (length + 1 > maxNodes || !isCloser(next))) continue;
                     if (!onChain(search, e, next)) add(next);
                 }
                 continue;
