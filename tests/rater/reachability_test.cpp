@@ -1,7 +1,8 @@
 // The chain searches' graph and what it reaches, against plain versions: on every position
 // of a few chain puzzles' paths, each node's lists must hold what the implications of
 // links.h say a chain can go on from (in their two orders), and each node's reach must be
-// what a plain breadth-first walk of the lists reaches.
+// what a plain breadth-first walk of the lists reaches; over unit links alone, with both
+// brought up to date only for the digits whose cells changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,10 +92,32 @@ void expectPlainReach(const ImplicationGraph& graph, const Reachability& reach) 
     }
 }
 
+// Over unit links alone the lists and the reach are brought up to date digit by digit, as
+// the chain finder keeps them from position to position (and from puzzle to puzzle).
+struct UnitGraph {
+    ImplicationGraph lists;
+    Reachability reach;
+    CellSet cells[9];
+    bool made = false;
+
+    void update(const Grid& grid, const LinkTable& links) {
+        unsigned changed = 0;
+        for (int digit = 1; digit <= 9; ++digit)
+            if (!made || !(cellsWith(grid, digit) == cells[digit - 1])) {
+                changed |= digitBit(digit);
+                cells[digit - 1] = cellsWith(grid, digit);
+            }
+        made = true;
+        updateUnitGraph(grid, links, changed, &lists);
+        updateDigitReachability(grid, lists, changed, &reach);
+    }
+};
+
 TEST(ChainGraph, ListsAndReachAgreeWithPlainWalksAlongPaths) {
     static LinkTable links;
     static ImplicationGraph graph;
     static Reachability reach;
+    static UnitGraph unitGraph;
     for (const char* puzzle : puzzles) {
         SCOPED_TRACE(puzzle);
         Grid grid = raterfixture::gridOfPuzzle(puzzle);
@@ -105,12 +128,15 @@ TEST(ChainGraph, ListsAndReachAgreeWithPlainWalksAlongPaths) {
             if (step.rating >= 65) {  // a position the chain searches work on
                 ++positions;
                 buildLinks(grid, &links);
-                for (const unsigned kinds : {unsigned{unitLinks}, unsigned{cellLinks}, unsigned{allLinks}}) {
+                for (const unsigned kinds : {unsigned{cellLinks}, unsigned{allLinks}}) {
                     buildImplicationGraph(grid, links, kinds, false, &graph);
                     expectPlainLists(grid, links, kinds, graph);
-                    buildReachability(grid, graph, kinds == unitLinks, &reach);
+                    buildReachability(grid, graph, &reach);
                     expectPlainReach(graph, reach);
                 }
+                unitGraph.update(grid, links);
+                expectPlainLists(grid, links, unitLinks, unitGraph.lists);
+                expectPlainReach(unitGraph.lists, unitGraph.reach);
                 if (::testing::Test::HasFailure()) return;
             }
             applyStep(&grid, step);

@@ -43,8 +43,15 @@ struct Found {
 struct Search {
     const Grid* grid;
     LinkTable links;
-    ImplicationGraph lists;  // over the kinds searched now
+    ImplicationGraph lists;  // over the kinds searched now, but unit links alone
     Reachability reach;      // over lists
+    // Over unit links alone the lists and the reach of a digit depend only on the digit's
+    // cells: they are kept from call to call and only the digits whose cells changed (as
+    // unitCells holds them) are made again.
+    ImplicationGraph unitLists;
+    Reachability unitReach;
+    CellSet unitCells[9];
+    bool unitListsMade = false;
     ChainGraph graph;        // all of them, with the kinds
     ChainScratch scratch;
     Found best;
@@ -141,8 +148,22 @@ int maxNodesToBeat(const Search& s, int base) {
 // `withChains`, else for chains too, with what the lists reach.
 void prepareGraph(Search* s, unsigned kinds, bool withChains) {
     buildImplicationGraph(*s->grid, s->links, kinds, !withChains, &s->lists);
-    if (withChains) buildReachability(*s->grid, s->lists, kinds == unitLinks, &s->reach);
+    if (withChains) buildReachability(*s->grid, s->lists, &s->reach);
     s->graph = {s->grid, &s->links, &s->lists, withChains ? &s->reach : nullptr, kinds};
+}
+
+// Brings the lists and the reach over unit links alone up to date for the grid.
+void prepareUnitGraph(Search* s) {
+    unsigned changed = 0;
+    for (int digit = 1; digit <= 9; ++digit)
+        if (!s->unitListsMade || !(cellsWith(*s->grid, digit) == s->unitCells[digit - 1])) {
+            changed |= digitBit(digit);
+            s->unitCells[digit - 1] = cellsWith(*s->grid, digit);
+        }
+    s->unitListsMade = true;
+    updateUnitGraph(*s->grid, s->links, changed, &s->unitLists);
+    updateDigitReachability(*s->grid, s->unitLists, changed, &s->unitReach);
+    s->graph = {s->grid, &s->links, &s->unitLists, &s->unitReach, unitLinks};
 }
 
 // The rating of a cycle and its technique, by what its links are.
@@ -248,7 +269,8 @@ bool cyclesMayRemove(const Search& s) {
 // the chains alone, which bounds how long a cycle may be, and the second takes them in order.
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
-    prepareGraph(s, kinds, withChains);
+    if (kinds == unitLinks) prepareUnitGraph(s);
+    else prepareGraph(s, kinds, withChains);
     if (kinds == allLinks) {
         const Found before = s->best;
         for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {

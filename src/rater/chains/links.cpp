@@ -107,4 +107,22 @@ void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned ki
         });
 }
 
+void updateUnitGraph(const Grid& grid, const LinkTable& links, unsigned digits, ImplicationGraph* graph) {
+    forEachDigit(digits, [&](int digit) {
+        int at = (digit - 1) * cellCount * maxUnitImplications;
+        for (int cell = 0; cell < cellCount; ++cell) {
+            const int off = nodeOf(candidateOf(cell, digit), false), on = off + 1;
+            graph->begin[off] = graph->end[off] = graph->begin[on] = graph->end[on] = static_cast<std::uint16_t>(at);
+            if (!(grid.candidates[cell] & digitBit(digit))) continue;
+            forEachImplication(grid, links, off, unitLinks, [&](int next) {
+                graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
+                ++at;
+            });
+            graph->end[off] = graph->begin[on] = static_cast<std::uint16_t>(at);
+            at = appendOnImplications(grid, links, unitLinks, on, graph, at);
+            graph->end[on] = static_cast<std::uint16_t>(at);
+        }
+    });
+}
+
 }  // namespace rater

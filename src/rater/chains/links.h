@@ -74,6 +74,16 @@ struct ImplicationGraph {
 void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, bool linkedOnly,
                            ImplicationGraph* graph);
 
+// Most implications a candidate's two nodes have over unit links alone: the on node's 20
+// peers, the off node's 3 partners.
+constexpr int maxUnitImplications = 23;
+static_assert(9 * cellCount * maxUnitImplications <= candidateCount * maxImplications);
+
+/// Brings `graph` up to date over unit links alone for the digits in the mask `digits`, from
+/// `grid` and its `links`; each digit's lists have a place of their own, so the other
+/// digits' lists stay as they are. None.
+void updateUnitGraph(const Grid& grid, const LinkTable& links, unsigned digits, ImplicationGraph* graph);
+
 /// Calls visit(next) for each node that `node` implies over links of `kinds`, in a fixed
 /// order: for an on node the cell's other digits (with both kinds), then the peers holding
 /// the digit, lowest cell first; for an off node the cell partner, then the unit partners in

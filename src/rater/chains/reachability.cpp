@@ -1,8 +1,9 @@
 // Strongly connected components by Tarjan's algorithm (with its own call stack), then the
 // components each reaches. Tarjan completes a component only after every component it
 // reaches, so component numbers run against the graph's order: a component reaches only lower
-// numbers and itself, and one pass upwards closes the sets. Walks started from one group's
-// nodes before the next group's keep each group's components together.
+// numbers and itself, and one pass upwards closes the sets. Over unit links alone each
+// digit's components get a range of numbers (and of sets) of their own, so that a digit
+// whose candidates did not change keeps them.
 #include "rater/chains/reachability.h"
 
 #include <algorithm>
@@ -79,9 +80,10 @@ void closeGroup(Reachability* reach, int first, int* setEnd) {
     }
 }
 
-// Fills each component's set: itself and what its members' implications reach.
-void closeSets(const ImplicationGraph& graph, const TarjanScratch& t, Reachability* reach) {
-    for (int c = 0; c < reach->componentCount; ++c) {
+// Fills the set of each component from `firstToClose` on: itself and what its members'
+// implications reach.
+void closeSets(const ImplicationGraph& graph, const TarjanScratch& t, int firstToClose, Reachability* reach) {
+    for (int c = firstToClose; c < reach->componentCount; ++c) {
         const int words = reach->groupWords[c], first = reach->groupStart[c];
         std::uint64_t* set = reach->reaches + reach->setStart[c];
         std::fill(set, set + words, 0);
@@ -111,7 +113,7 @@ void visitCandidate(const ImplicationGraph& graph, int cell, int digit, TarjanSc
 
 }  // namespace
 
-void buildReachability(const Grid& grid, const ImplicationGraph& graph, bool byDigit, Reachability* reach) {
+void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachability* reach) {
     static TarjanScratch t;  // large: made once for the program
     reach->componentCount = 0;
     t.stackSize = 0;
@@ -119,21 +121,34 @@ void buildReachability(const Grid& grid, const ImplicationGraph& graph, bool byD
     std::fill(std::begin(t.onStack), std::end(t.onStack), false);
     std::fill(std::begin(reach->component), std::end(reach->component), -1);
     int visits = 0, memberCount = 0, setEnd = 0;
-    if (byDigit) {
-        for (int digit = 1; digit <= 9; ++digit) {
-            const int first = reach->componentCount;
-            forEachCell(cellsWith(grid, digit),
-                        [&](int cell) { visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount); });
-            closeGroup(reach, first, &setEnd);
-        }
-    } else {
-        for (int cell = 0; cell < cellCount; ++cell)
-            forEachDigit(grid.candidates[cell],
-                         [&](int digit) { visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount); });
-        closeGroup(reach, 0, &setEnd);
-    }
-    closeSets(graph, t, reach);
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(grid.candidates[cell],
+                     [&](int digit) { visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount); });
+    closeGroup(reach, 0, &setEnd);
+    closeSets(graph, t, 0, reach);
     std::fill(reach->reachedCount, reach->reachedCount + reach->componentCount, -1);
+}
+
+void updateDigitReachability(const Grid& grid, const ImplicationGraph& graph, unsigned digits, Reachability* reach) {
+    static TarjanScratch t;  // large: made once for the program
+    forEachDigit(digits, [&](int digit) {
+        for (int cell = 0; cell < cellCount; ++cell)
+            for (const bool on : {false, true}) {
+                const int node = nodeOf(candidateOf(cell, digit), on);
+                t.index[node] = -1;
+                t.onStack[node] = false;
+                reach->component[node] = -1;
+            }
+        const int first = (digit - 1) * maxDigitComponents;
+        reach->componentCount = first;
+        t.stackSize = 0;
+        int visits = 0, memberCount = first, setEnd = first * maxDigitWords;
+        forEachCell(cellsWith(grid, digit),
+                    [&](int cell) { visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount); });
+        closeGroup(reach, first, &setEnd);
+        closeSets(graph, t, first, reach);
+        std::fill(reach->reachedCount + first, reach->reachedCount + reach->componentCount, -1);
+    });
 }
 
 int reachedNodeCount(const Reachability& reach, int from) {

@@ -16,7 +16,7 @@ constexpr int componentWords = (nodeCount + 63) / 64;
 /// Components come in groups that no chain leaves (a digit's, over unit links alone; else
 /// one): a component's set holds the components of its group only, bit 0 for the first.
 struct Reachability {
-    int componentCount;
+    int componentCount;                   // one past the last component (of the last group made)
     std::int16_t component[nodeCount];    // -1 for the nodes of absent candidates and for off
                                           // nodes that lead nowhere (they are in no list)
     std::int16_t componentSize[nodeCount];
@@ -28,9 +28,17 @@ struct Reachability {
                                                    // asked (-1 before)
 };
 
-/// Fills `reach` for the nodes of `grid`'s candidates over `graph`, whose chains keep to one
-/// digit when `byDigit`. None.
-void buildReachability(const Grid& grid, const ImplicationGraph& graph, bool byDigit, Reachability* reach);
+/// Fills `reach` for the nodes of `grid`'s candidates over `graph`, one group. None.
+void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachability* reach);
+
+// Over unit links alone: the most components of one digit (its 81 candidates' two nodes),
+// and the words of a set of them.
+constexpr int maxDigitComponents = 2 * cellCount;
+constexpr int maxDigitWords = (maxDigitComponents + 63) / 64;
+
+/// Brings `reach` up to date for `graph` over unit links alone (one group per digit), for the
+/// digits in the mask `digits`; the other digits' components stay as they are. None.
+void updateDigitReachability(const Grid& grid, const ImplicationGraph& graph, unsigned digits, Reachability* reach);
 
 /// True when a chain over the graph leads from `from` to `to` (both with a component).
 inline bool reaches(const Reachability& reach, int from, int to) {
