@@ -35,6 +35,7 @@ void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachabi
 // and the words of a set of them.
 constexpr int maxDigitComponents = 2 * cellCount;
 constexpr int maxDigitWords = (maxDigitComponents + 63) / 64;
+static_assert(9 * maxDigitComponents * maxDigitWords <= nodeCount * componentWords);
 
 /// Brings `reach` up to date for `graph` over unit links alone (one group per digit), for the
 /// digits in the mask `digits`; the other digits' components stay as they are. None.
