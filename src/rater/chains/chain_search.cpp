@@ -1,9 +1,16 @@
 // Breadth-first chain searches. A node is reached once, by its first (so shortest) chain.
 // A search of whole layers as per-digit cell sets (peers as set unions) was tried for the
 // forcing chains' lengths and measured slower (600 chain puzzles: 1.27 s against 1.18 s).
+// The searches walk the graph's lists; a chain search whose end is out of reach is answered
+// from the graph's components without a walk. In the cycle search, dropping the chains that
+// can add nothing (a second chain to an off node, the on nodes before the last off node
+// that imply no closing node) cut the chains followed by a fifth to a quarter and was
+// measured no faster (200 chain puzzles): it is not done.
 #include "rater/chains/chain_search.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "rater/techniques.h"
 
@@ -34,8 +41,8 @@ bool reach(ChainScratch* scratch, int node, int from, int* tail) {
 // lead on over `kinds`, and the off node `end` (a chain's last node) even when it leads nowhere.
 // The others are dropped as cell sets, before they are visited.
 template <typename Visit>
-void forEachUsefulImplication(const Grid& grid, const LinkTable& links, int node, unsigned kinds, int end,
-                              Visit visit) {
+void forEachUsefulImplicationOf(const Grid& grid, const LinkTable& links, int node, unsigned kinds, int end,
+                                Visit visit) {
     if (!isOnNode(node)) {
         forEachImplication(grid, links, node, kinds, visit);
         return;
@@ -55,18 +62,85 @@ void forEachUsefulImplication(const Grid& grid, const LinkTable& links, int node
                 [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
 }
 
+// The end of a search when no list of the graph holds it (an off node that leads nowhere
+// over `kinds`), else -1.
+int looseEnd(const LinkTable& links, unsigned kinds, int end) {
+    return !isOnNode(end) && !leadsOn(links, candidateOfNode(end), kinds) ? end : -1;
+}
+
+// True when the on node `on` implies the off node `off` over links of `kinds`.
+bool impliesOff(int on, int off, unsigned kinds) {
+    const int a = candidateOfNode(on), b = candidateOfNode(off);
+    const int cellA = cellOfCandidate(a), cellB = cellOfCandidate(b);
+    if (cellA == cellB) return kinds == allLinks && a != b;
+    return digitOfCandidate(a) == digitOfCandidate(b) && arePeers(cellA, cellB);
+}
+
+// forEachUsefulImplicationOf read from the graph's lists (when it has them); `loose` is
+// looseEnd(end). Only an on node that implies the loose end takes the long way, to visit it
+// in its place.
+template <typename Visit>
+void forEachUsefulImplication(const ChainGraph& g, int node, int loose, Visit visit) {
+    if (g.lists == nullptr || (loose >= 0 && isOnNode(node) && impliesOff(node, loose, g.kinds))) {
+        forEachUsefulImplicationOf(*g.grid, *g.links, node, g.kinds, loose, visit);
+        return;
+    }
+    for (int k = g.lists->begin[node], end = g.lists->end[node]; k < end; ++k) visit(g.lists->byCell[k]);
+}
+
+// True when a chain from `start` can reach `end` at all; `loose` is looseEnd(end): no list
+// holds it, so some on node that implies it must be reached.
+bool canReach(const ChainGraph& g, int start, int end, int loose) {
+    if (loose < 0) return reaches(*g.reach, start, end);
+    if (start == oppositeNode(end)) {
+        // The on nodes that imply the end and can be reached at all have strong links, so
+        // their off nodes are the start's own implications.
+        for (int k = g.lists->begin[start], stop = g.lists->end[start]; k < stop; ++k)
+            if (reaches(*g.reach, start, oppositeNode(g.lists->byCell[k]))) return true;
+        return false;
+    }
+    const int candidate = candidateOfNode(end);
+    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
+    if (g.kinds == allLinks)
+        for (unsigned others = g.grid->candidates[cell] & ~digitBit(digit); others != 0; others &= others - 1)
+            if (reaches(*g.reach, start, nodeOf(candidateOf(cell, lowestDigit(others)), true))) return true;
+    const CellSet peers = cellsWith(*g.grid, digit) & peersOf(cell);
+    for (std::uint64_t w = peers.low; w != 0; w &= w - 1)
+        if (reaches(*g.reach, start, nodeOf(candidateOf(std::countr_zero(w), digit), true))) return true;
+    for (std::uint64_t w = peers.high; w != 0; w &= w - 1)
+        if (reaches(*g.reach, start, nodeOf(candidateOf(64 + std::countr_zero(w), digit), true))) return true;
+    return false;
+}
+
+// The work of a search from `start` that cannot reach `end` (`loose` is looseEnd(end)): all
+// the nodes it can reach, what a walk without a bound would spend (a bound makes the walk
+// spend less, but it finds nothing all the same). -1 when `end` may be reached, or the reach
+// is not known.
+int workWithoutWalk(const ChainGraph& g, int start, int end, int loose) {
+    if (g.reach == nullptr || canReach(g, start, end, loose)) return -1;
+    return reachedNodeCount(*g.reach, start);
+}
+
 }  // namespace
 
-int shortestChain(const Grid& grid, const LinkTable& links, unsigned kinds, int start, int target, int maxNodes,
-                  ChainScratch* scratch, int avoided) {
+bool reachesOpposite(const ChainGraph& graph, int start) {
+    const int end = oppositeNode(start);
+    return canReach(graph, start, end, looseEnd(*graph.links, graph.kinds, end));
+}
+
+int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, ChainScratch* scratch) {
+    const int loose = looseEnd(*graph.links, graph.kinds, target);
+    if (const int work = workWithoutWalk(graph, start, target, loose); work >= 0) {
+        spendWork(work);
+        return 0;
+    }
     beginSearch(scratch, start);
-    if (avoided >= 0) scratch->mark[avoided].seenStamp = scratch->stamp;
     int head = 0, tail = 1;
     bool found = false;
     while (head < tail && !found) {
         const int node = scratch->queue[head++];
         if (scratch->mark[node].depth + 2 > maxNodes) break;  // the next node would pass the bound
-        forEachUsefulImplication(grid, links, node, kinds, target, [&](int next) {
+        forEachUsefulImplication(graph, node, loose, [&](int next) {
             if (found) return;
             if (!reach(scratch, next, node, &tail)) return;
             found = next == target;
@@ -76,19 +150,25 @@ int shortestChain(const Grid& grid, const LinkTable& links, unsigned kinds, int 
     return found ? scratch->mark[target].depth + 1 : 0;
 }
 
-int shortestChainToOpposite(const Grid& grid, const LinkTable& links, unsigned kinds, int start, int maxNodes,
-                            ChainScratch* scratch) {
-    beginSearch(scratch, start);
+int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, ChainScratch* scratch) {
     // Links to the middle node and from there on; the node after the middle one is as good
     // when the middle one's opposite is an off node that leads nowhere (and so is not kept).
     const int depthBound = maxNodes / 2 + 1;
+    const int loose = looseEnd(*graph.links, graph.kinds, oppositeNode(start));
+    // Without a chain to the opposite no pair of opposites is reached either: a chain to x
+    // and one to not x turn round into one from the start through x to its opposite.
+    if (const int work = workWithoutWalk(graph, start, oppositeNode(start), loose); work >= 0) {
+        spendWork(work);
+        return 0;
+    }
+    beginSearch(scratch, start);
     int head = 0, tail = 1;
     int best = maxNodes;  // links of the shortest chain found (start to opposite), < maxNodes
     while (head < tail) {
         const int node = scratch->queue[head++];
         const int depth = scratch->mark[node].depth;
         if (depth + 1 > depthBound || depth + 1 >= best) break;
-        forEachUsefulImplication(grid, links, node, kinds, oppositeNode(start), [&](int next) {
+        forEachUsefulImplication(graph, node, loose, [&](int next) {
             if (!reach(scratch, next, node, &tail)) return;
             const int opposite = oppositeNode(next);
             const NodeMark& oppositeMark = scratch->mark[opposite];
@@ -101,10 +181,17 @@ int shortestChainToOpposite(const Grid& grid, const LinkTable& links, unsigned k
 
 namespace {
 
-// A chain of the cycle search: its last node and the entry it extends (-1 for the start).
+// A chain of the cycle search: its last node, the entry it extends (-1 for the start), and
+// a bit per off node on the chain (bit candidate % 32), so most nodes that are not on the
+// chain are known so without walking it. Eight bytes: 64 bits (16 bytes) measured no faster.
 struct ChainEntry {
+    std::uint32_t offBits;
     std::int16_t node, parent;
 };
+
+constexpr std::uint32_t offBit(int node) {
+    return isOnNode(node) ? 0 : std::uint32_t{1} << (candidateOfNode(node) & 31);
+}
 
 constexpr int maxEntries = 1 << 15;
 
@@ -116,52 +203,46 @@ struct CycleSearch {
 };
 
 bool onChain(const CycleSearch& search, int entry, int node) {
+    if (!(search.entries[entry].offBits & offBit(node))) return false;
     for (; entry >= 0; entry = search.entries[entry].parent)
         if (search.entries[entry].node == node) return true;
     return false;
 }
 
-// The off nodes an on node implies that lead on over `kinds`: block peers first, then column,
-// then row, each once; with both kinds, the cell's other digits before them (with cell links
-// alone, another digit of the cell would only turn the node on again).
+// Calls visit(next) for each node of `node`'s list in `graph` (either order: an off node's
+// list has one).
 template <typename Visit>
-void forEachOffNodeLeadingOn(const Grid& grid, const LinkTable& links, int node, unsigned kinds, Visit visit) {
-    const int candidate = candidateOfNode(node);
-    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
-    if (kinds == allLinks)
-        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) {
-            if (leadsOn(links, candidateOf(cell, other), kinds)) visit(nodeOf(candidateOf(cell, other), false));
-        });
-    CellSet done;
-    done.add(cell);
-    const CellSet leading = links.strongCells[kinds][digit - 1];
-    for (int k = 0; k < 3; ++k) {
-        const CellSet peers = (cellsWith(grid, digit) & unitSet(geometry.cellUnits[cell][k])) - done;
-        forEachCell(peers & leading, [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
-        done |= peers;
-    }
+void forEachListed(const ImplicationGraph& graph, int node, Visit visit) {
+    for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) visit(graph.byCell[k]);
 }
 
-// True when the off node `off` implies the on node `start` over links of `kinds`.
-bool closesOn(const LinkTable& links, unsigned kinds, int off, int start) {
-    const int from = candidateOfNode(off), to = candidateOfNode(start);
-    if ((kinds & cellLinks) && links.cellPartner[from] == to) return true;
+// The off nodes that close a cycle through the on node `start` over links of `kinds` (they
+// imply it): those of its candidate's strong partners, at most 4, then -1.
+std::array<int, 4> closingNodes(const LinkTable& links, unsigned kinds, int start) {
+    const int candidate = candidateOfNode(start);
+    std::array<int, 4> closers = {-1, -1, -1, -1};
+    int count = 0;
+    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0) closers[count++] = nodeOf(links.cellPartner[candidate], false);
     if (kinds & unitLinks)
         for (int k = 0; k < 3; ++k)
-            if (links.unitPartner[from][k] == to) return true;
-    return false;
+            if (links.unitPartner[candidate][k] >= 0) closers[count++] = nodeOf(links.unitPartner[candidate][k], false);
+    return closers;
 }
 
 }  // namespace
 
-void searchCycles(const Grid& grid, const LinkTable& links, unsigned kinds, int start, int maxNodes, CycleSink sink,
-                  void* context) {
+void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, void* context) {
+    const ImplicationGraph& graph = *g.lists;
+    const std::array<int, 4> closers = closingNodes(*g.links, g.kinds, start);
+    auto isCloser = [&](int node) {
+        return node == closers[0] || node == closers[1] || node == closers[2] || node == closers[3];
+    };
     static CycleSearch search;  // large: made once for the program
     if (++search.stamp == 0) {
         for (std::uint32_t& s : search.onStamp) s = 0;
         search.stamp = 1;
     }
-    search.entries[0] = {static_cast<std::int16_t>(start), -1};
+    search.entries[0] = {0, static_cast<std::int16_t>(start), -1};
     search.onStamp[start] = search.stamp;
     int layerBegin = 0, layerEnd = 1, count = 1;
     for (int length = 1; length <= maxNodes && layerBegin < layerEnd; ++length) {
@@ -170,19 +251,21 @@ void searchCycles(const Grid& grid, const LinkTable& links, unsigned kinds, int 
             const int node = search.entries[e].node;
             auto add = [&](int next) {
                 if (count >= maxEntries) return;
-                search.entries[count++] = {static_cast<std::int16_t>(next), static_cast<std::int16_t>(e)};
+                search.entries[count++] = {search.entries[e].offBits | offBit(next), static_cast<std::int16_t>(next),
+                                           static_cast<std::int16_t>(e)};
             };
             if (fromOn) {
                 // An off node as the last node of the bound is of use only if it closes the cycle.
                 const bool last = length + 1 >= maxNodes;
                 // An off node that closes the cycle leads on: it has the strong link back.
-                forEachOffNodeLeadingOn(grid, links, node, kinds, [&](int next) {
-                    if (last && (length + 1 > maxNodes || !closesOn(links, kinds, next, start))) return;
+                for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) {
+                    const int next = graph.byUnit[k];
+                    if (last && (length + 1 > maxNodes || !isCloser(next))) continue;
                     if (!onChain(search, e, next)) add(next);
-                });
+                }
                 continue;
             }
-            forEachImplication(grid, links, node, kinds, [&](int next) {
+            forEachListed(graph, node, [&](int next) {
                 if (next == start && length >= 4) {
                     int k = length;
                     for (int at = e; at >= 0; at = search.entries[at].parent) search.cycle[--k] = search.entries[at].node;

@@ -43,6 +43,16 @@ struct Found {
 struct Search {
     const Grid* grid;
     LinkTable links;
+    ImplicationGraph lists;  // over the kinds searched now, but unit links alone
+    Reachability reach;      // over lists
+    // Over unit links alone the lists and the reach of a digit depend only on the digit's
+    // cells: they are kept from call to call and only the digits whose cells changed (as
+    // unitCells holds them) are made again.
+    ImplicationGraph unitLists;
+    Reachability unitReach;
+    CellSet unitCells[9];
+    bool unitListsMade = false;
+    ChainGraph graph;        // all of them, with the kinds
     ChainScratch scratch;
     Found best;
     Found limit;                        // nothing later in the order can be the step
@@ -50,6 +60,9 @@ struct Search {
     std::int16_t nodes[nodeCount];
     std::int16_t bestNodes[nodeCount];  // the best cycle's nodes
     int bestCount;
+    // maxNodesToBeat's last answer per base (from xCycleBase on), kept with the ratings and
+    // node counts of best and limit it was worked out from.
+    mutable int bound[forcingChainBase - xCycleBase + 1][5] = {};
 };
 
 bool sameDigit(const std::int16_t* nodes, int count) {
@@ -81,16 +94,18 @@ bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::
     }
     bool any = false;
     for (int digit = 1; digit <= 9; ++digit) {
+        // A configuration without the digit rules it out only in the cycle's own cells.
+        if (on[0][digit - 1].empty() || on[1][digit - 1].empty()) continue;
         CellSet killed[2];
         for (int view = 0; view < 2; ++view) {
             killed[view] = cells[view] - on[view][digit - 1];
             forEachCell(on[view][digit - 1], [&](int cell) { killed[view] |= peersOf(cell); });
         }
         const CellSet gone = (killed[0] & killed[1] & cellsWith(grid, digit)) - cells[0] - cells[1];
-        forEachCell(gone, [&](int cell) {
-            if (removed != nullptr) removed[cell] = static_cast<std::uint16_t>(removed[cell] | digitBit(digit));
-            any = true;
-        });
+        if (gone.empty()) continue;
+        if (removed == nullptr) return true;
+        any = true;
+        forEachCell(gone, [&](int cell) { removed[cell] = static_cast<std::uint16_t>(removed[cell] | digitBit(digit)); });
     }
     return any;
 }
@@ -117,7 +132,38 @@ int maxNodesBefore(const Found& found, int base, bool tie) {
 
 // The most nodes a chain of `base` may have and still come before the best so far.
 int maxNodesToBeat(const Search& s, int base) {
-    return std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
+    int* bound = s.bound[base - xCycleBase];
+    if (bound[0] == s.best.rating && bound[1] == s.best.nodes && bound[2] == s.limit.rating &&
+        bound[3] == s.limit.nodes)
+        return bound[4];
+    bound[0] = s.best.rating;
+    bound[1] = s.best.nodes;
+    bound[2] = s.limit.rating;
+    bound[3] = s.limit.nodes;
+    bound[4] = std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
+    return bound[4];
+}
+
+// Builds the lists of the links of `kinds`: for cycles alone (no reach) when not
+// `withChains`, else for chains too, with what the lists reach.
+void prepareGraph(Search* s, unsigned kinds, bool withChains) {
+    buildImplicationGraph(*s->grid, s->links, kinds, !withChains, &s->lists);
+    if (withChains) buildReachability(*s->grid, s->lists, &s->reach);
+    s->graph = {s->grid, &s->links, &s->lists, withChains ? &s->reach : nullptr, kinds};
+}
+
+// Brings the lists and the reach over unit links alone up to date for the grid.
+void prepareUnitGraph(Search* s) {
+    unsigned changed = 0;
+    for (int digit = 1; digit <= 9; ++digit)
+        if (!s->unitListsMade || !(cellsWith(*s->grid, digit) == s->unitCells[digit - 1])) {
+            changed |= digitBit(digit);
+            s->unitCells[digit - 1] = cellsWith(*s->grid, digit);
+        }
+    s->unitListsMade = true;
+    updateUnitGraph(*s->grid, s->links, changed, &s->unitLists);
+    updateDigitReachability(*s->grid, s->unitLists, changed, &s->unitReach);
+    s->graph = {s->grid, &s->links, &s->unitLists, &s->unitReach, unitLinks};
 }
 
 // The rating of a cycle and its technique, by what its links are.
@@ -165,7 +211,7 @@ void searchCyclesFrom(Search* s, unsigned kinds, int candidate) {
     const int maxNodes = maxNodesToBeat(*s, cycleBase(kinds));
     if (maxNodes < 4) return;
     CycleContext context{s, kinds};
-    searchCycles(*s->grid, s->links, kinds, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+    searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
 }
 
 // The shortest forcing chain from `start` to its opposite within the bounds, or 0. From
@@ -174,7 +220,7 @@ int chainFrom(Search* s, unsigned kinds, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), kinds)) return 0;
     const int maxNodes = maxNodesToBeat(*s, kinds == unitLinks ? forcingXChainBase : forcingChainBase);
     if (maxNodes < 4) return 0;
-    return shortestChain(*s->grid, s->links, kinds, start, oppositeNode(start), maxNodes, &s->scratch);
+    return shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
 }
 
 // The node count of the shortest forcing chain over both kinds from `start` within the
@@ -183,9 +229,9 @@ int chainLengthFrom(Search* s, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), allLinks)) return 0;
     const int maxNodes = maxNodesToBeat(*s, forcingChainBase);
     if (maxNodes < 4) return 0;
-    const int count = shortestChainToOpposite(*s->grid, s->links, allLinks, start, maxNodes, &s->scratch);
+    const int count = shortestChainToOpposite(s->graph, start, maxNodes, &s->scratch);
 #ifdef CHECK_CHAIN_LENGTH
-    const int plain = shortestChain(*s->grid, s->links, allLinks, start, oppositeNode(start), maxNodes, &s->scratch);
+    const int plain = shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
     if (plain != count) std::fprintf(stderr, "start %d: %d against %d (bound %d)\n", start, count, plain, maxNodes);
 #endif
     return count;
@@ -203,12 +249,28 @@ void offerChain(Search* s, unsigned kinds, int start, int count) {
     if (beatsBest(*s, rating, count)) s->best = {technique, rating, count, false, kinds, start, target};
 }
 
+// False when no cycle over the graph (whose reach is known) can remove anything. A candidate
+// x that a cycle removes sees a node of the cycle that is on in each of its two
+// configurations, in its digit: on x turns the first off, and from there the cycle read
+// backwards, each link turned round, reaches the second on, which turns x off. So without a
+// chain from some on x to off x, every cycle found would be turned down: the searches are
+// skipped (and spend no work). With cell links alone the pass has no reach, as the check
+// was measured to cost more than it saves there.
+bool cyclesMayRemove(const Search& s) {
+    for (int cell = 0; cell < cellCount; ++cell)
+        for (unsigned digits = s.grid->candidates[cell]; digits != 0; digits &= digits - 1)
+            if (reachesOpposite(s.graph, nodeOf(candidateOf(cell, lowestDigit(digits)), true))) return true;
+    return false;
+}
+
 // Every candidate, in cell order and digits ascending: its cycles, then its forcing chains
 // from on and from off (with cell links alone, only the Y-cycles: Y-chains count as forcing
 // chains, found with both kinds). With both kinds, the cycles are many: a first walk finds
 // the chains alone, which bounds how long a cycle may be, and the second takes them in order.
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
+    if (kinds == unitLinks) prepareUnitGraph(s);
+    else prepareGraph(s, kinds, withChains);
     if (kinds == allLinks) {
         const Found before = s->best;
         for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {
@@ -226,10 +288,11 @@ void searchKinds(Search* s, unsigned kinds) {
         s->limit = s->best;
         s->best = before;
     }
+    const bool withCycles = s->graph.reach == nullptr || cyclesMayRemove(*s);
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(s->grid->candidates[cell], [&](int digit) {
             const int candidate = candidateOf(cell, digit);
-            searchCyclesFrom(s, kinds, candidate);
+            if (withCycles) searchCyclesFrom(s, kinds, candidate);
             if (!withChains) return;
             for (const bool on : {true, false}) {
                 const int start = nodeOf(candidate, on);
@@ -238,7 +301,7 @@ void searchKinds(Search* s, unsigned kinds) {
                 } else if (s->chainNodes[start] != 0 &&
                            beatsBest(*s, chainRating(forcingChainBase, s->chainNodes[start]), s->chainNodes[start])) {
                     // Read the chain again for its kind and rating.
-                    offerChain(s, kinds, start, shortestChain(*s->grid, s->links, kinds, start, oppositeNode(start),
+                    offerChain(s, kinds, start, shortestChain(s->graph, start, oppositeNode(start),
                                                               s->chainNodes[start], &s->scratch));
                 }
             }
@@ -258,7 +321,9 @@ void describeFound(Search* s, Step* step) {
         for (int k = 0; k < count; ++k) s->nodes[k] = s->bestNodes[k];
         cycleRemovals(*s->grid, s->nodes, count, step->removed);
     } else {
-        shortestChain(*s->grid, s->links, found.kinds, found.start, found.end, nodeCount, &s->scratch);
+        // One search: reading the links costs less than making their lists.
+        s->graph = {s->grid, &s->links, nullptr, nullptr, found.kinds};
+        shortestChain(s->graph, found.start, found.end, nodeCount, &s->scratch);
         count = readChain(s->scratch, found.end, s->nodes, nodeCount);
         const int candidate = candidateOfNode(found.start);
         if (isOnNode(found.start)) {

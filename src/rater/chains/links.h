@@ -51,6 +51,39 @@ inline bool leadsOn(const LinkTable& links, int candidate, unsigned kinds) {
 /// Fills `links` from `grid`. None.
 void buildLinks(const Grid& grid, LinkTable* links);
 
+// Most implications a candidate's two nodes have: the on node's 8 other digits and 20 peers,
+// the off node's 4 partners.
+constexpr int maxImplications = 32;
+
+/// The implications over links of one kinds that a chain can go on from, as lists: an on
+/// node's off nodes that lead on (leadsOn), an off node's partners turned on. The lists of an
+/// on node hold the same nodes in two orders: byCell as forEachImplication visits them (the
+/// cell's other digits, then the peers lowest first), byUnit with the peers of the block
+/// first, then of the column, then of the row. A chain search walks these lists instead of
+/// testing cell sets at every node.
+struct ImplicationGraph {
+    std::uint16_t begin[nodeCount];  // node n's implications: [begin[n], end[n])
+    std::uint16_t end[nodeCount];    // == begin for the nodes without a list
+    std::int16_t byCell[candidateCount * maxImplications];
+    std::int16_t byUnit[candidateCount * maxImplications];
+};
+
+/// Fills `graph` for `grid`, whose links are `links`, over links of `kinds`; when
+/// `linkedOnly`, only the candidates with a strong link of `kinds` get lists (a cycle meets no
+/// other). None.
+void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, bool linkedOnly,
+                           ImplicationGraph* graph);
+
+// Most implications a candidate's two nodes have over unit links alone: the on node's 20
+// peers, the off node's 3 partners.
+constexpr int maxUnitImplications = 23;
+static_assert(9 * cellCount * maxUnitImplications <= candidateCount * maxImplications);
+
+/// Brings `graph` up to date over unit links alone for the digits in the mask `digits`, from
+/// `grid` and its `links`; each digit's lists have a place of their own, so the other
+/// digits' lists stay as they are. None.
+void updateUnitGraph(const Grid& grid, const LinkTable& links, unsigned digits, ImplicationGraph* graph);
+
 /// Calls visit(next) for each node that `node` implies over links of `kinds`, in a fixed
 /// order: for an on node the cell's other digits (with both kinds), then the peers holding
 /// the digit, lowest cell first; for an off node the cell partner, then the unit partners in
