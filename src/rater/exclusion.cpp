@@ -27,6 +27,8 @@ struct AlignedSet {
     unsigned candidates[3];  // by search position
     bool see[3][3];          // by search position: whether two chosen cells see each other
     unsigned pairPartners[9];
+    unsigned pairDigits;      // the digits of the two-candidate excluders
+    unsigned excluderDigits;  // the digits of every excluder
     int tripleCount;
     unsigned triples[maxExcluders];
 };
@@ -99,6 +101,7 @@ int gatherExcluders(const Grid& grid, AlignedSet* set, CellSet common) {
     unsigned held = 0;
     for (int i = 0; i < set->size; ++i) held |= grid.candidates[set->cells[i]];
     for (unsigned& partners : set->pairPartners) partners = 0;
+    set->pairDigits = set->excluderDigits = 0;
     set->tripleCount = 0;
     int gathered = 0, kept = 0;
     forEachCell(common, [&](int cell) {
@@ -106,10 +109,12 @@ int gatherExcluders(const Grid& grid, AlignedSet* set, CellSet common) {
         const unsigned digits = grid.candidates[cell];
         if (digits & ~held) return;
         ++kept;
+        set->excluderDigits |= digits;
         if (digitCount(digits) == 3) {
             set->triples[set->tripleCount++] = digits;
             return;
         }
+        set->pairDigits |= digits;
         const unsigned low = digits & -digits, high = digits & ~low;
         set->pairPartners[std::countr_zero(low)] |= high;
         set->pairPartners[std::countr_zero(high)] |= low;
@@ -126,6 +131,39 @@ bool seeingRuleCanRemove(const Grid& grid, const AlignedSet& set) {
     if (!arePeers(a, b) || !arePeers(a, c) || !arePeers(b, c)) return false;
     const unsigned ca = grid.candidates[a], cb = grid.candidates[b], cc = grid.candidates[c];
     return (digitCount(ca) == 2 && (ca == cb || ca == cc)) || (digitCount(cb) == 2 && cb == cc);
+}
+
+// A quick test that lets most triplets skip the search of their combinations. Say a chosen
+// cell takes the value v, and y, z are values of the other two cells, neither v nor a
+// partner of v in a two-candidate excluder. When y is in no excluder at all and z differs
+// from y, the combination (v, y, z) is possible: its values differ, and no excluder holds two
+// of them. So v can only be excluded when, with v and its partners taken out of the other
+// cells' candidates, one of them is left empty, or both are left with excluder digits only,
+// or both with one digit at most.
+bool valueMayBeExcluded(const AlignedSet& set, unsigned bit, unsigned other0, unsigned other1) {
+    const unsigned left = ~(set.pairPartners[std::countr_zero(bit)] | bit);
+    const unsigned y = other0 & left, z = other1 & left;
+    if (y == 0 || z == 0 || ((y | z) & ~set.excluderDigits) == 0) return true;
+    return hasAtMostBits(y, 1) && hasAtMostBits(z, 1);
+}
+
+// valueMayBeExcluded for every value of the cell with candidates `own`. A value without
+// partners takes out only itself: both other cells keep a candidate, and they keep at most
+// one each only when both hold two candidates, v among them. Those values are tested at
+// once.
+bool cellMayLoseValue(const AlignedSet& set, unsigned own, unsigned other0, unsigned other1) {
+    const unsigned notInExcluders = (other0 | other1) & ~set.excluderDigits;
+    unsigned suspects = notInExcluders == 0 ? allDigitMask : hasOneDigit(notInExcluders) ? notInExcluders : 0;
+    if (hasBitCount(other0, 2) && hasBitCount(other1, 2)) suspects |= other0 & other1;
+    if (own & ~set.pairDigits & suspects) return true;
+    for (unsigned m = own & set.pairDigits; m != 0; m &= m - 1)
+        if (valueMayBeExcluded(set, m & -m, other0, other1)) return true;
+    return false;
+}
+
+bool tripletMayExclude(const Grid& grid, const AlignedSet& set) {
+    const unsigned a = grid.candidates[set.cells[0]], b = grid.candidates[set.cells[1]], c = grid.candidates[set.cells[2]];
+    return cellMayLoseValue(set, a, b, c) || cellMayLoseValue(set, b, a, c) || cellMayLoseValue(set, c, a, b);
 }
 
 // Fills the search order (the cell with the most candidates last, the fewest first) and the
@@ -149,6 +187,7 @@ void orderCells(const Grid& grid, AlignedSet* set) {
 
 bool tryAlignedSet(const Grid& grid, AlignedSet* set, CellSet common, Step* step) {
     if (gatherExcluders(grid, set, common) == 0 && !seeingRuleCanRemove(grid, *set)) return false;
+    if (set->size == 3 && !tripletMayExclude(grid, *set)) return false;
     orderCells(grid, set);
     unsigned possible[3];
     possibleValues(*set, possible);
