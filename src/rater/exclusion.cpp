@@ -137,24 +137,24 @@ bool seeingRuleCanRemove(const Grid& grid, const AlignedSet& set) {
 // cell takes the value v, and y, z are values of the other two cells, neither v nor a
 // partner of v in a two-candidate excluder. When y is in no excluder at all and z differs
 // from y, the combination (v, y, z) is possible: its values differ, and no excluder holds two
-// of them. So v can only be excluded when, with v and its partners taken out of the other
-// cells' candidates, one of them is left empty, or both are left with excluder digits only,
-// or both with one digit at most.
+// of them; likewise with z in no excluder. So v can only be excluded when, with v and its
+// partners taken out of the other cells' candidates, one of them is left empty, or both are
+// left with excluder digits only, or both with the same single digit.
 bool valueMayBeExcluded(const AlignedSet& set, unsigned bit, unsigned other0, unsigned other1) {
     const unsigned left = ~(set.pairPartners[std::countr_zero(bit)] | bit);
     const unsigned y = other0 & left, z = other1 & left;
     if (y == 0 || z == 0 || ((y | z) & ~set.excluderDigits) == 0) return true;
-    return hasAtMostBits(y, 1) && hasAtMostBits(z, 1);
+    return y == z && hasOneDigit(y);
 }
 
 // valueMayBeExcluded for every value of the cell with candidates `own`. A value without
-// partners takes out only itself: both other cells keep a candidate, and they keep at most
-// one each only when both hold two candidates, v among them. Those values are tested at
-// once.
+// partners takes out only itself: both other cells keep a candidate, and they keep the same
+// single one only when both hold the same two candidates, v among them. Those values are
+// tested at once.
 bool cellMayLoseValue(const AlignedSet& set, unsigned own, unsigned other0, unsigned other1) {
     const unsigned notInExcluders = (other0 | other1) & ~set.excluderDigits;
     unsigned suspects = notInExcluders == 0 ? allDigitMask : hasOneDigit(notInExcluders) ? notInExcluders : 0;
-    if (hasBitCount(other0, 2) && hasBitCount(other1, 2)) suspects |= other0 & other1;
+    if (other0 == other1 && hasBitCount(other0, 2)) suspects |= other0;
     if (own & ~set.pairDigits & suspects) return true;
     for (unsigned m = own & set.pairDigits; m != 0; m &= m - 1)
         if (valueMayBeExcluded(set, m & -m, other0, other1)) return true;
