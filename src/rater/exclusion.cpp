@@ -147,23 +147,33 @@ bool valueMayBeExcluded(const AlignedSet& set, unsigned bit, unsigned other0, un
     return y == z && hasOneDigit(y);
 }
 
-// valueMayBeExcluded for every value of the cell with candidates `own`. A value without
-// partners takes out only itself: both other cells keep a candidate, and they keep the same
-// single one only when both hold the same two candidates, v among them. Those values are
-// tested at once.
-bool cellMayLoseValue(const AlignedSet& set, unsigned own, unsigned other0, unsigned other1) {
+// The values without partners that valueMayBeExcluded lets through, for a cell whose other
+// two cells hold `other0` and `other1`. Such a value takes out only itself: both other cells
+// keep a candidate, and they keep the same single one only when both hold the same two
+// candidates, v among them.
+unsigned loneSuspects(const AlignedSet& set, unsigned other0, unsigned other1) {
     const unsigned notInExcluders = (other0 | other1) & ~set.excluderDigits;
     unsigned suspects = notInExcluders == 0 ? allDigitMask : hasOneDigit(notInExcluders) ? notInExcluders : 0;
     if (other0 == other1 && hasBitCount(other0, 2)) suspects |= other0;
-    if (own & ~set.pairDigits & suspects) return true;
+    return suspects;
+}
+
+// valueMayBeExcluded for the values with partners of the cell with candidates `own`.
+bool partneredValueMayBeExcluded(const AlignedSet& set, unsigned own, unsigned other0, unsigned other1) {
     for (unsigned m = own & set.pairDigits; m != 0; m &= m - 1)
         if (valueMayBeExcluded(set, m & -m, other0, other1)) return true;
     return false;
 }
 
+// valueMayBeExcluded for every value of the three cells; the values without partners first,
+// all at once.
 bool tripletMayExclude(const Grid& grid, const AlignedSet& set) {
     const unsigned a = grid.candidates[set.cells[0]], b = grid.candidates[set.cells[1]], c = grid.candidates[set.cells[2]];
-    return cellMayLoseValue(set, a, b, c) || cellMayLoseValue(set, b, a, c) || cellMayLoseValue(set, c, a, b);
+    const unsigned lone = (a & loneSuspects(set, b, c)) | (b & loneSuspects(set, a, c)) | (c & loneSuspects(set, a, b));
+    if (lone & ~set.pairDigits) return true;
+    if (set.pairDigits == 0) return false;
+    return partneredValueMayBeExcluded(set, a, b, c) || partneredValueMayBeExcluded(set, b, a, c) ||
+           partneredValueMayBeExcluded(set, c, a, b);
 }
 
 // Fills the search order (the cell with the most candidates last, the fewest first) and the
