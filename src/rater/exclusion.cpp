@@ -349,8 +349,10 @@ bool findAlignedTriplet(const Grid& grid, const Listing& list, Step* step) {
                 firsts = touchingChanges(list, firsts, peersOf(second) & peersOf(last));
             if (firsts.empty()) return false;
             const unsigned held = grid.candidates[second] | grid.candidates[last];
-            firsts &= cellsCompletingAnExcluder(grid, pairCommon, held) |
-                      (cellsForSeeingRule(grid, second, last) & peersOfAny(pairCommon));
+            CellSet completing = cellsCompletingAnExcluder(grid, pairCommon, held);
+            const CellSet seeing = cellsForSeeingRule(grid, second, last);
+            if (!seeing.empty()) completing |= seeing & peersOfAny(pairCommon);
+            firsts &= completing;
             set.cells[1] = second;
             return tryEachCell(firsts, [&](int first) {
                 set.cells[0] = first;
