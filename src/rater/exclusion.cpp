@@ -176,6 +176,21 @@ bool tripletMayExclude(const Grid& grid, const AlignedSet& set) {
            partneredValueMayBeExcluded(set, c, a, b);
 }
 
+// The same test for pairs: a value v of one cell stays possible while the other cell holds
+// a candidate that is neither v nor a partner of v.
+bool cellOfPairMayLoseValue(const AlignedSet& set, unsigned own, unsigned other) {
+    for (unsigned m = own & set.pairDigits; m != 0; m &= m - 1) {
+        const unsigned bit = m & -m;
+        if ((other & ~(set.pairPartners[std::countr_zero(bit)] | bit)) == 0) return true;
+    }
+    return false;
+}
+
+bool pairMayExclude(const Grid& grid, const AlignedSet& set) {
+    const unsigned a = grid.candidates[set.cells[0]], b = grid.candidates[set.cells[1]];
+    return cellOfPairMayLoseValue(set, a, b) || cellOfPairMayLoseValue(set, b, a);
+}
+
 // Fills the search order (the cell with the most candidates last, the fewest first) and the
 // candidates and peer relations by search position.
 void orderCells(const Grid& grid, AlignedSet* set) {
@@ -198,6 +213,7 @@ void orderCells(const Grid& grid, AlignedSet* set) {
 bool tryAlignedSet(const Grid& grid, AlignedSet* set, CellSet common, Step* step) {
     if (gatherExcluders(grid, set, common) == 0 && !seeingRuleCanRemove(grid, *set)) return false;
     if (set->size == 3 && !tripletMayExclude(grid, *set)) return false;
+    if (set->size == 2 && !pairMayExclude(grid, *set)) return false;
     orderCells(grid, set);
     unsigned possible[3];
     possibleValues(*set, possible);
