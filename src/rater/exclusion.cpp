@@ -290,20 +290,17 @@ CellSet peersOfAny(CellSet cells) {
     return peers;
 }
 
-// The cells whose candidates hold every digit of `digits`.
-CellSet cellsHoldingAll(const Grid& grid, unsigned digits) {
-    CellSet cells{~std::uint64_t{0}, ~std::uint64_t{0}};
-    forEachDigit(digits, [&](int digit) { cells &= cellsWith(grid, digit); });
-    return cells;
-}
-
 // The cells that complete a set, whose other cells hold the digits `held` and have
 // `excluders` as common peers, into one with an excluding cell: a peer of one of them that
 // holds the rest of its candidates. At most 13 cells see two given cells, so the limit of
 // gatherExcluders never leaves one out: these are the sets for which it keeps one.
 CellSet cellsCompletingAnExcluder(const Grid& grid, CellSet excluders, unsigned held) {
     CellSet cells;
-    forEachCell(excluders, [&](int cell) { cells |= peersOf(cell) & cellsHoldingAll(grid, grid.candidates[cell] & ~held); });
+    forEachCell(excluders, [&](int cell) {
+        CellSet completing = peersOf(cell);
+        forEachDigit(grid.candidates[cell] & ~held, [&](int digit) { completing &= cellsWith(grid, digit); });
+        cells |= completing;
+    });
     return cells;
 }
 
