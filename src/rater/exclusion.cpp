@@ -177,7 +177,8 @@ bool tripletMayExclude(const Grid& grid, const AlignedSet& set) {
 }
 
 // The same test for pairs: a value v of one cell stays possible while the other cell holds
-// a candidate that is neither v nor a partner of v.
+// a candidate that is neither v nor a partner of v, always so for a value without partners
+// (the other cell holds two candidates or more).
 bool cellOfPairMayLoseValue(const AlignedSet& set, unsigned own, unsigned other) {
     for (unsigned m = own & set.pairDigits; m != 0; m &= m - 1) {
         const unsigned bit = m & -m;
