@@ -27,6 +27,8 @@ struct AlignedSet {
     unsigned candidates[3];  // by search position
     bool see[3][3];          // by search position: whether two chosen cells see each other
     unsigned pairPartners[9];
+    unsigned pairDigits;      // the digits of the two-candidate excluders
+    unsigned excluderDigits;  // the digits of every excluder
     int tripleCount;
     unsigned triples[maxExcluders];
 };
@@ -99,6 +101,7 @@ int gatherExcluders(const Grid& grid, AlignedSet* set, CellSet common) {
     unsigned held = 0;
     for (int i = 0; i < set->size; ++i) held |= grid.candidates[set->cells[i]];
     for (unsigned& partners : set->pairPartners) partners = 0;
+    set->pairDigits = set->excluderDigits = 0;
     set->tripleCount = 0;
     int gathered = 0, kept = 0;
     forEachCell(common, [&](int cell) {
@@ -106,10 +109,12 @@ int gatherExcluders(const Grid& grid, AlignedSet* set, CellSet common) {
         const unsigned digits = grid.candidates[cell];
         if (digits & ~held) return;
         ++kept;
+        set->excluderDigits |= digits;
         if (digitCount(digits) == 3) {
             set->triples[set->tripleCount++] = digits;
             return;
         }
+        set->pairDigits |= digits;
         const unsigned low = digits & -digits, high = digits & ~low;
         set->pairPartners[std::countr_zero(low)] |= high;
         set->pairPartners[std::countr_zero(high)] |= low;
@@ -126,6 +131,65 @@ bool seeingRuleCanRemove(const Grid& grid, const AlignedSet& set) {
     if (!arePeers(a, b) || !arePeers(a, c) || !arePeers(b, c)) return false;
     const unsigned ca = grid.candidates[a], cb = grid.candidates[b], cc = grid.candidates[c];
     return (digitCount(ca) == 2 && (ca == cb || ca == cc)) || (digitCount(cb) == 2 && cb == cc);
+}
+
+// A quick test that lets most triplets skip the search of their combinations. Say a chosen
+// cell takes the value v, and y, z are values of the other two cells, neither v nor a
+// partner of v in a two-candidate excluder. When y is in no excluder at all and z differs
+// from y, the combination (v, y, z) is possible: its values differ, and no excluder holds two
+// of them; likewise with z in no excluder. So v can only be excluded when, with v and its
+// partners taken out of the other cells' candidates, one of them is left empty, or both are
+// left with excluder digits only, or both with the same single digit.
+bool valueMayBeExcluded(const AlignedSet& set, unsigned bit, unsigned other0, unsigned other1) {
+    const unsigned left = ~(set.pairPartners[std::countr_zero(bit)] | bit);
+    const unsigned y = other0 & left, z = other1 & left;
+    if (y == 0 || z == 0 || ((y | z) & ~set.excluderDigits) == 0) return true;
+    return y == z && hasOneDigit(y);
+}
+
+// The values without partners that valueMayBeExcluded lets through, for a cell whose other
+// two cells hold `other0` and `other1`. Such a value takes out only itself: both other cells
+// keep a candidate, and they keep the same single one only when both hold the same two
+// candidates, v among them.
+unsigned loneSuspects(const AlignedSet& set, unsigned other0, unsigned other1) {
+    const unsigned notInExcluders = (other0 | other1) & ~set.excluderDigits;
+    unsigned suspects = notInExcluders == 0 ? allDigitMask : hasOneDigit(notInExcluders) ? notInExcluders : 0;
+    if (other0 == other1 && hasBitCount(other0, 2)) suspects |= other0;
+    return suspects;
+}
+
+// valueMayBeExcluded for the values with partners of the cell with candidates `own`.
+bool partneredValueMayBeExcluded(const AlignedSet& set, unsigned own, unsigned other0, unsigned other1) {
+    for (unsigned m = own & set.pairDigits; m != 0; m &= m - 1)
+        if (valueMayBeExcluded(set, m & -m, other0, other1)) return true;
+    return false;
+}
+
+// valueMayBeExcluded for every value of the three cells; the values without partners first,
+// all at once.
+bool tripletMayExclude(const Grid& grid, const AlignedSet& set) {
+    const unsigned a = grid.candidates[set.cells[0]], b = grid.candidates[set.cells[1]], c = grid.candidates[set.cells[2]];
+    const unsigned lone = (a & loneSuspects(set, b, c)) | (b & loneSuspects(set, a, c)) | (c & loneSuspects(set, a, b));
+    if (lone & ~set.pairDigits) return true;
+    if (set.pairDigits == 0) return false;
+    return partneredValueMayBeExcluded(set, a, b, c) || partneredValueMayBeExcluded(set, b, a, c) ||
+           partneredValueMayBeExcluded(set, c, a, b);
+}
+
+// The same test for pairs: a value v of one cell stays possible while the other cell holds
+// a candidate that is neither v nor a partner of v, always so for a value without partners
+// (the other cell holds two candidates or more).
+bool cellOfPairMayLoseValue(const AlignedSet& set, unsigned own, unsigned other) {
+    for (unsigned m = own & set.pairDigits; m != 0; m &= m - 1) {
+        const unsigned bit = m & -m;
+        if ((other & ~(set.pairPartners[std::countr_zero(bit)] | bit)) == 0) return true;
+    }
+    return false;
+}
+
+bool pairMayExclude(const Grid& grid, const AlignedSet& set) {
+    const unsigned a = grid.candidates[set.cells[0]], b = grid.candidates[set.cells[1]];
+    return cellOfPairMayLoseValue(set, a, b) || cellOfPairMayLoseValue(set, b, a);
 }
 
 // Fills the search order (the cell with the most candidates last, the fewest first) and the
@@ -149,6 +213,8 @@ void orderCells(const Grid& grid, AlignedSet* set) {
 
 bool tryAlignedSet(const Grid& grid, AlignedSet* set, CellSet common, Step* step) {
     if (gatherExcluders(grid, set, common) == 0 && !seeingRuleCanRemove(grid, *set)) return false;
+    if (set->size == 3 && !tripletMayExclude(grid, *set)) return false;
+    if (set->size == 2 && !pairMayExclude(grid, *set)) return false;
     orderCells(grid, set);
     unsigned possible[3];
     possibleValues(*set, possible);
@@ -194,77 +260,127 @@ void rememberOutcome(const Grid& grid, bool found, GridSnapshot* last) {
     else takeSnapshot(grid, last);
 }
 
-// The cells of two or more candidates, and per cell the peers that may exclude with it and
-// whether the set search must look at sets through it.
+// The cells of two or more candidates, those that may exclude, and those a set must touch
+// to be tried on this grid.
 struct Listing {
-    int count = 0;
-    int cells[cellCount];
-    CellSet excluders[cellCount];
-    bool changed[cellCount];        // its candidates changed: every set through it is tried
-    CellSet changedPeers[cellCount];  // its peers that changed as excluders
-    int nextPosition[cellCount + 1];  // i itself: every position in turn
-    int nextChanged[cellCount + 1];   // the first position from i on whose cell changed (count: none)
+    CellSet open;              // two or more candidates: the cells sets are made of
+    CellSet small;             // 2..size candidates: the cells that may exclude
+    CellSet changed;           // every set through one of these is tried
+    CellSet changedExcluders;  // a set with one of these among its common peers is tried
 };
 
 void listCells(const Grid& grid, int size, const Changes& changes, Listing* list) {
-    CellSet small;  // cells with 2..size candidates
     for (int cell = 0; cell < cellCount; ++cell) {
         const int n = digitCount(grid.candidates[cell]);
-        if (n >= 2) list->cells[list->count++] = cell;
-        if (n >= 2 && n <= size) small.add(cell);
+        if (n >= 2) list->open.add(cell);
+        if (n >= 2 && n <= size) list->small.add(cell);
     }
-    for (int i = 0; i < list->count; ++i) {
-        const CellSet peers = peersOf(list->cells[i]);
-        list->excluders[i] = peers & small;
-        list->changed[i] = changes.members.has(list->cells[i]);
-        list->changedPeers[i] = peers & changes.excluders;
-    }
-    list->nextPosition[list->count] = list->nextChanged[list->count] = list->count;
-    for (int i = list->count - 1; i >= 0; --i) {
-        list->nextPosition[i] = i;
-        list->nextChanged[i] = list->changed[i] ? i : list->nextChanged[i + 1];
-    }
+    list->changed = changes.members;
+    list->changedExcluders = changes.excluders;
+}
+
+// The cells before `cell` in board order.
+constexpr CellSet cellsBefore(int cell) {
+    if (cell < 64) return {(std::uint64_t{1} << cell) - 1, 0};
+    return {~std::uint64_t{0}, (std::uint64_t{1} << (cell - 64)) - 1};
+}
+
+CellSet peersOfAny(CellSet cells) {
+    CellSet peers;
+    forEachCell(cells, [&](int cell) { peers |= peersOf(cell); });
+    return peers;
+}
+
+// The cells that complete a set, whose other cells hold the digits `held` and have
+// `excluders` as common peers, into one with an excluding cell: a peer of one of them that
+// holds the rest of its candidates. At most 13 cells see two given cells, so the limit of
+// gatherExcluders never leaves one out: these are the sets for which it keeps one.
+CellSet cellsCompletingAnExcluder(const Grid& grid, CellSet excluders, unsigned held) {
+    CellSet cells;
+    forEachCell(excluders, [&](int cell) {
+        CellSet completing = peersOf(cell);
+        forEachDigit(grid.candidates[cell] & ~held, [&](int digit) { completing &= cellsWith(grid, digit); });
+        cells |= completing;
+    });
+    return cells;
+}
+
+// The cells of `cells` that make a set to be tried with cells whose common peers are
+// `common` (the set's other cells unchanged): changed themselves, or seeing a common peer
+// that changed as an excluder.
+CellSet touchingChanges(const Listing& list, CellSet cells, CellSet common) {
+    return cells & (list.changed | peersOfAny(common & list.changedExcluders));
+}
+
+// Calls try(cell) for each cell of `cells`, lowest first, until it returns true.
+template <typename Try>
+bool tryEachCell(CellSet cells, Try tryCell) {
+    for (std::uint64_t w = cells.low; w != 0; w &= w - 1)
+        if (tryCell(std::countr_zero(w))) return true;
+    for (std::uint64_t w = cells.high; w != 0; w &= w - 1)
+        if (tryCell(64 + std::countr_zero(w))) return true;
+    return false;
 }
 
 // Sets are tried in colexicographic order of their cells (by the last cell, then the one
-// before), the order in which the reference meets them.
-bool findAlignedSet(const Grid& grid, int size, const Listing& list, Step* step) {
+// before), the order in which the reference meets them. Only sets that keep an excluding
+// cell are tried (and, for triplets, those the rule that seeing cells differ may reduce).
+bool findAlignedPair(const Grid& grid, const Listing& list, Step* step) {
     AlignedSet set;
-    set.size = size;
-    for (int k = 1; k < list.count; ++k) {
-        for (int j = 0; j < k; ++j) {
-            const CellSet pairCommon = list.excluders[k] & list.excluders[j];
-            if (pairCommon.empty()) continue;
-            const bool pairChanged = list.changed[j] || list.changed[k];
-            const CellSet pairChangedPeers = list.changedPeers[j] & list.changedPeers[k];
-            set.cells[size - 2] = list.cells[j];
-            set.cells[size - 1] = list.cells[k];
-            if (size == 2) {
-                if (pairChanged || !pairChangedPeers.empty()) {
-                    if (tryAlignedSet(grid, &set, pairCommon, step)) return true;
-                }
-                continue;
-            }
-            // Without a change at the last two cells or among their common peers, only a set
-            // whose first cell changed can find something new.
-            const int* next = !pairChanged && pairChangedPeers.empty() ? list.nextChanged : list.nextPosition;
-            for (int i = next[0]; i < j; i = next[i + 1]) {
-                const CellSet common = pairCommon & list.excluders[i];
-                if (common.empty()) continue;
-                if (!pairChanged && !list.changed[i] && (pairChangedPeers & list.changedPeers[i]).empty()) continue;
-                set.cells[0] = list.cells[i];
-                if (tryAlignedSet(grid, &set, common, step)) return true;
-            }
-        }
-    }
-    return false;
+    set.size = 2;
+    return tryEachCell(list.open, [&](int last) {
+        const CellSet excluders = peersOf(last) & list.small;
+        CellSet firsts = list.open & cellsBefore(last);
+        if (!list.changed.has(last)) firsts = touchingChanges(list, firsts, peersOf(last));
+        if (excluders.empty() || firsts.empty()) return false;
+        firsts &= cellsCompletingAnExcluder(grid, excluders, grid.candidates[last]);
+        set.cells[1] = last;
+        return tryEachCell(firsts, [&](int first) {
+            set.cells[0] = first;
+            return tryAlignedSet(grid, &set, excluders & peersOf(first), step);
+        });
+    });
+}
+
+// The seeing rule (seeingRuleCanRemove) needs one of two seeing cells to hold two digits.
+CellSet cellsForSeeingRule(const Grid& grid, int second, int last) {
+    if (!arePeers(second, last)) return {};
+    if (!hasBitCount(grid.candidates[second], 2) && !hasBitCount(grid.candidates[last], 2)) return {};
+    return peersOf(second) & peersOf(last);
+}
+
+bool findAlignedTriplet(const Grid& grid, const Listing& list, Step* step) {
+    AlignedSet set;
+    set.size = 3;
+    return tryEachCell(list.open, [&](int last) {
+        const CellSet lastExcluders = peersOf(last) & list.small;
+        const CellSet seconds = list.open & cellsBefore(last) & peersOfAny(lastExcluders);
+        set.cells[2] = last;
+        return tryEachCell(seconds, [&](int second) {
+            const CellSet pairCommon = lastExcluders & peersOf(second);
+            CellSet firsts = list.open & cellsBefore(second);
+            if (!list.changed.has(second) && !list.changed.has(last))
+                firsts = touchingChanges(list, firsts, peersOf(second) & peersOf(last));
+            if (firsts.empty()) return false;
+            const unsigned held = grid.candidates[second] | grid.candidates[last];
+            CellSet completing = cellsCompletingAnExcluder(grid, pairCommon, held);
+            const CellSet seeing = cellsForSeeingRule(grid, second, last);
+            if (!seeing.empty()) completing |= seeing & peersOfAny(pairCommon);
+            firsts &= completing;
+            set.cells[1] = second;
+            return tryEachCell(firsts, [&](int first) {
+                set.cells[0] = first;
+                return tryAlignedSet(grid, &set, pairCommon & peersOf(first), step);
+            });
+        });
+    });
 }
 
 bool findAlignedExclusion(const Grid& grid, int size, Step* step) {
     GridSnapshot* last = &nothingFound[size - 2];
     Listing list;
     listCells(grid, size, changesSince(grid, *last, size), &list);
-    const bool found = findAlignedSet(grid, size, list, step);
+    const bool found = size == 2 ? findAlignedPair(grid, list, step) : findAlignedTriplet(grid, list, step);
     rememberOutcome(grid, found, last);
     return found;
 }
