@@ -242,40 +242,46 @@ void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
         for (std::uint32_t& s : search.onStamp) s = 0;
         search.stamp = 1;
     }
-    search.entries[0] = {0, static_cast<std::int16_t>(start), -1};
-    search.onStamp[start] = search.stamp;
+    const std::uint32_t stamp = search.stamp;
+    ChainEntry* const entries = search.entries;
+    entries[0] = {0, static_cast<std::int16_t>(start), -1};
+    search.onStamp[start] = stamp;
     int layerBegin = 0, layerEnd = 1, count = 1;
     for (int length = 1; length <= maxNodes && layerBegin < layerEnd; ++length) {
-        const bool fromOn = (length & 1) != 0;
-        for (int e = layerBegin; e < layerEnd; ++e) {
-            const int node = search.entries[e].node;
-            auto add = [&](int next) {
-                if (count >= maxEntries) return;
-                search.entries[count++] = {search.entries[e].offBits | offBit(next), static_cast<std::int16_t>(next),
-                                           static_cast<std::int16_t>(e)};
-            };
-            if (fromOn) {
-                // An off node as the last node of the bound is of use only if it closes the cycle.
-                const bool last = length + 1 >= maxNodes;
+        if ((length & 1) != 0) {
+            // An off node as the last node of the bound is of use only if it closes the cycle.
+            const bool last = length + 1 >= maxNodes;
+            if (last && length + 1 > maxNodes) break;
+            for (int e = layerBegin; e < layerEnd && count < maxEntries; ++e) {
+                const ChainEntry from = entries[e];
+                const std::int16_t parent = static_cast<std::int16_t>(e);
                 // An off node that closes the cycle leads on: it has the strong link back.
-                for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) {
+                for (int k = graph.begin[from.node], end = graph.end[from.node]; k < end; ++k) {
                     const int next = graph.byUnit[k];
-                    if (last && (length + 1 > maxNodes || !isCloser(next))) continue;
-                    if (!onChain(search, e, next)) add(next);
+                    if (last && !isCloser(next)) continue;
+                    const std::uint32_t bit = offBit(next);
+                    if ((from.offBits & bit) && onChain(search, e, next)) continue;
+                    if (count >= maxEntries) break;
+                    entries[count++] = {from.offBits | bit, static_cast<std::int16_t>(next), parent};
                 }
-                continue;
             }
-            forEachListed(graph, node, [&](int next) {
-                if (next == start && length >= 4) {
-                    int k = length;
-                    for (int at = e; at >= 0; at = search.entries[at].parent) search.cycle[--k] = search.entries[at].node;
-                    maxNodes = sink(search.cycle, length, context);
+        } else {
+            for (int e = layerBegin; e < layerEnd; ++e) {
+                const ChainEntry from = entries[e];
+                for (int k = graph.begin[from.node], end = graph.end[from.node]; k < end; ++k) {
+                    const int next = graph.byCell[k];
+                    if (next == start && length >= 4) {
+                        int at = length;
+                        for (int c = e; c >= 0; c = entries[c].parent) search.cycle[--at] = entries[c].node;
+                        maxNodes = sink(search.cycle, length, context);
+                    }
+                    // An on node at the bound would be searched no further.
+                    if (length + 1 >= maxNodes || search.onStamp[next] == stamp) continue;
+                    search.onStamp[next] = stamp;
+                    if (count >= maxEntries) continue;
+                    entries[count++] = {from.offBits, static_cast<std::int16_t>(next), static_cast<std::int16_t>(e)};
                 }
-                // An on node at the bound would be searched no further.
-                if (length + 1 >= maxNodes || search.onStamp[next] == search.stamp) return;
-                search.onStamp[next] = search.stamp;
-                add(next);
-            });
+            }
         }
         layerBegin = layerEnd;
         layerEnd = count;
