@@ -132,6 +132,7 @@ int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, 
     const int loose = looseEnd(*graph.links, graph.kinds, target);
     if (const int work = workWithoutWalk(graph, start, target, loose); work >= 0) {
         spendWork(work);
+        scratch->spent = work;
         return 0;
     }
     beginSearch(scratch, start);
@@ -147,6 +148,7 @@ int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, 
         });
     }
     spendWork(tail);
+    scratch->spent = tail;
     return found ? scratch->mark[target].depth + 1 : 0;
 }
 
@@ -159,6 +161,7 @@ int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, Ch
     // and one to not x turn round into one from the start through x to its opposite.
     if (const int work = workWithoutWalk(graph, start, oppositeNode(start), loose); work >= 0) {
         spendWork(work);
+        scratch->spent = work;
         return 0;
     }
     beginSearch(scratch, start);
@@ -176,6 +179,7 @@ int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, Ch
         });
     }
     spendWork(tail);
+    scratch->spent = tail;
     return best < maxNodes ? best + 1 : 0;
 }
 
@@ -241,7 +245,7 @@ std::array<int, 4> closingNodes(const LinkTable& links, unsigned kinds, int star
 // chains are made before the second is followed only in that the bound they were made under
 // was the one when the layer began. No more chains than on nodes (each reached once) times
 // their implications can be made.
-void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, void* context) {
+long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, void* context) {
     const ImplicationGraph& graph = *g.lists;
     const std::array<int, 4> closers = closingNodes(*g.links, g.kinds, start);
     auto isCloser = [&](int node) {
@@ -290,6 +294,7 @@ void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
         layerEnd = onCount;
     }
     spendWork(count);
+    return count;
 }
 
 int readChain(const ChainScratch& scratch, int end, std::int16_t* nodes, int capacity) {

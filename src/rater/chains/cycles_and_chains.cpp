@@ -40,6 +40,14 @@ struct Found {
     int start, end;  // a cycle's closing node, a chain's target
 };
 
+// What a search over unit links alone that found nothing spent, with the version of its
+// digit's cells and its bound (version 0: none kept).
+struct UnitMemo {
+    std::uint64_t version = 0;
+    int bound;
+    long work;
+};
+
 struct Search {
     const Grid* grid;
     LinkTable links;
@@ -52,6 +60,13 @@ struct Search {
     Reachability unitReach;
     CellSet unitCells[9];
     bool unitListsMade = false;
+    // Over unit links alone a search from a candidate depends only on its digit's cells and
+    // its bound, so one that found nothing is not made again while both stay the same: it
+    // spends what it spent. A digit's version changes with its cells.
+    std::uint64_t unitVersion[9] = {};
+    std::uint64_t lastVersion = 0;
+    UnitMemo cycleMemo[candidateCount];
+    UnitMemo chainMemo[nodeCount];
     ChainGraph graph;        // all of them, with the kinds
     ChainScratch scratch;
     Found best;
@@ -159,6 +174,7 @@ void prepareUnitGraph(Search* s) {
         if (!s->unitListsMade || !(cellsWith(*s->grid, digit) == s->unitCells[digit - 1])) {
             changed |= digitBit(digit);
             s->unitCells[digit - 1] = cellsWith(*s->grid, digit);
+            s->unitVersion[digit - 1] = ++s->lastVersion;
         }
     s->unitListsMade = true;
     updateUnitGraph(*s->grid, s->links, changed, &s->unitLists);
@@ -211,7 +227,22 @@ void searchCyclesFrom(Search* s, unsigned kinds, int candidate) {
     const int maxNodes = maxNodesToBeat(*s, cycleBase(kinds));
     if (maxNodes < 4) return;
     CycleContext context{s, kinds};
-    searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+    if (kinds != unitLinks) {
+        searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+        return;
+    }
+    // An X-cycle's removals depend only on its digit's cells: a search that took no cycle
+    // takes none again.
+    UnitMemo& memo = s->cycleMemo[candidate];
+    const std::uint64_t version = s->unitVersion[digitOfCandidate(candidate) - 1];
+    if (memo.version == version && memo.bound == maxNodes) {
+        spendWork(memo.work);
+        return;
+    }
+    const Found before = s->best;
+    const long work = searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+    const bool took = s->best.rating != before.rating || s->best.nodes != before.nodes;
+    memo = {took ? 0 : version, maxNodes, work};
 }
 
 // The shortest forcing chain from `start` to its opposite within the bounds, or 0. From
@@ -220,7 +251,16 @@ int chainFrom(Search* s, unsigned kinds, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), kinds)) return 0;
     const int maxNodes = maxNodesToBeat(*s, kinds == unitLinks ? forcingXChainBase : forcingChainBase);
     if (maxNodes < 4) return 0;
-    return shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
+    if (kinds != unitLinks) return shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
+    UnitMemo& memo = s->chainMemo[start];
+    const std::uint64_t version = s->unitVersion[digitOfCandidate(candidateOfNode(start)) - 1];
+    if (memo.version == version && memo.bound == maxNodes) {
+        spendWork(memo.work);
+        return 0;
+    }
+    const int count = shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
+    memo = {count != 0 ? 0 : version, maxNodes, s->scratch.spent};
+    return count;
 }
 
 // The node count of the shortest forcing chain over both kinds from `start` within the
