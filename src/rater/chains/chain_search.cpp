@@ -258,14 +258,16 @@ long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
     }
     const std::uint32_t stamp = search.stamp;
     ChainEntry* const entries = search.entries;
+    std::uint32_t* const onStamp = search.onStamp;
     entries[0] = {0, static_cast<std::int16_t>(start), -1, -1};
-    search.onStamp[start] = stamp;
+    onStamp[start] = stamp;
     int layerBegin = 0, layerEnd = 1, onCount = 1;
     long count = 1;  // chains made, to either kind of node
     for (int length = 1; length <= maxNodes && layerBegin < layerEnd; length += 2) {
         // An off node as the last node of the bound is of use only if it closes the cycle.
         const bool last = length + 1 >= maxNodes;
         if (last && length + 1 > maxNodes) break;
+        const bool mayClose = length + 1 >= 4;
         for (int e = layerBegin; e < layerEnd; ++e) {
             const ChainEntry from = entries[e];
             // An off node that closes the cycle leads on: it has the strong link back.
@@ -275,18 +277,19 @@ long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
                 const std::uint32_t bit = offBit(off);
                 if ((from.offBits & bit) && onChain(search, e, off)) continue;
                 ++count;
-                for (int j = graph.begin[off], stop = graph.end[off]; j < stop; ++j) {
-                    const int next = graph.byCell[j];
-                    if (next == start && length + 1 >= 4) {
+                const std::int16_t* next = graph.byCell + graph.begin[off];
+                const std::int16_t* const stop = graph.byCell + graph.end[off];
+                for (; next != stop; ++next) {
+                    if (*next == start && mayClose) {
                         readCycle(&search, e, off, length + 1);
                         maxNodes = sink(search.cycle, length + 1, context);
                     }
                     // An on node at the bound would be searched no further.
-                    if (length + 2 >= maxNodes || search.onStamp[next] == stamp) continue;
-                    search.onStamp[next] = stamp;
+                    if (length + 2 >= maxNodes || onStamp[*next] == stamp) continue;
+                    onStamp[*next] = stamp;
                     ++count;
-                    entries[onCount++] = {from.offBits | bit, static_cast<std::int16_t>(next),
-                                          static_cast<std::int16_t>(off), static_cast<std::int16_t>(e)};
+                    entries[onCount++] = {from.offBits | bit, *next, static_cast<std::int16_t>(off),
+                                          static_cast<std::int16_t>(e)};
                 }
             }
         }
