@@ -145,18 +145,24 @@ int maxNodesBefore(const Found& found, int base, bool tie) {
     return std::min(nodes, nodeCount);
 }
 
-// The most nodes a chain of `base` may have and still come before the best so far.
-int maxNodesToBeat(const Search& s, int base) {
+// maxNodesToBeat worked out again, for when best or limit changed.
+int newMaxNodesToBeat(const Search& s, int base) {
     int* bound = s.bound[base - xCycleBase];
-    if (bound[0] == s.best.rating && bound[1] == s.best.nodes && bound[2] == s.limit.rating &&
-        bound[3] == s.limit.nodes)
-        return bound[4];
     bound[0] = s.best.rating;
     bound[1] = s.best.nodes;
     bound[2] = s.limit.rating;
     bound[3] = s.limit.nodes;
     bound[4] = std::min(maxNodesBefore(s.best, base, false), maxNodesBefore(s.limit, base, true));
     return bound[4];
+}
+
+// The most nodes a chain of `base` may have and still come before the best so far.
+inline int maxNodesToBeat(const Search& s, int base) {
+    const int* bound = s.bound[base - xCycleBase];
+    if (bound[0] == s.best.rating && bound[1] == s.best.nodes && bound[2] == s.limit.rating &&
+        bound[3] == s.limit.nodes)
+        return bound[4];
+    return newMaxNodesToBeat(s, base);
 }
 
 // Builds the lists of the links of `kinds`: for cycles alone (no reach) when not
