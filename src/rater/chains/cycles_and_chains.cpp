@@ -309,6 +309,26 @@ bool cyclesMayRemove(const Search& s) {
     return false;
 }
 
+// The forcing chains over both kinds from every candidate (in cell order, digits ascending),
+// on and off: their node counts go to chainNodes, the best of them to best. Stops when the
+// work budget is spent.
+void findChainLengths(Search* s) {
+    for (int cell = 0; cell < cellCount; ++cell)
+        for (unsigned digits = s->grid->candidates[cell]; digits != 0; digits &= digits - 1) {
+            if (workBudgetSpent()) return;
+            const int candidate = candidateOf(cell, lowestDigit(digits));
+            for (const bool on : {true, false}) {
+                const int start = nodeOf(candidate, on);
+                const int count = chainLengthFrom(s, start);
+                s->chainNodes[start] = static_cast<std::int16_t>(count);
+                // Rated as mixed: a chain of one digit was found, as short, with unit links alone.
+                if (count != 0 && beatsBest(*s, chainRating(forcingChainBase, count), count))
+                    s->best = {Technique::forcingChain, chainRating(forcingChainBase, count), count, false, allLinks,
+                               start, oppositeNode(start)};
+            }
+        }
+}
+
 // Every candidate, in cell order and digits ascending: its cycles, then its forcing chains
 // from on and from off (with cell links alone, only the Y-cycles: Y-chains count as forcing
 // chains, found with both kinds). With both kinds, the cycles are many: a first walk finds
@@ -319,18 +339,7 @@ void searchKinds(Search* s, unsigned kinds) {
     else prepareGraph(s, kinds, withChains);
     if (kinds == allLinks) {
         const Found before = s->best;
-        for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {
-            if (!(s->grid->candidates[cellOfCandidate(candidate)] & digitBit(digitOfCandidate(candidate)))) continue;
-            for (const bool on : {true, false}) {
-                const int start = nodeOf(candidate, on);
-                const int count = chainLengthFrom(s, start);
-                s->chainNodes[start] = static_cast<std::int16_t>(count);
-                // Rated as mixed: a chain of one digit was found, as short, with unit links alone.
-                if (count != 0 && beatsBest(*s, chainRating(forcingChainBase, count), count))
-                    s->best = {Technique::forcingChain, chainRating(forcingChainBase, count), count, false, kinds, start,
-                               oppositeNode(start)};
-            }
-        }
+        findChainLengths(s);
         s->limit = s->best;
         s->best = before;
     }
