@@ -95,9 +95,9 @@ bool onlyCellLinks(const std::int16_t* nodes, int count) {
     return true;
 }
 
-// What a cycle removes: the candidates outside it that each of its two configurations rules
-// out (the digit in a peer of a cell the configuration sets to it, or another digit in such
-// a cell). False when it removes nothing, or when a candidate appears twice in it.
+// What a cycle removes: the candidates outside its cells that each of its two configurations
+// rules out (the digit in a peer of a cell the configuration sets to it). False when it
+// removes nothing, or when a candidate appears twice in it.
 bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::uint16_t* removed) {
     CellSet on[2][9] = {}, cells[2] = {};
     for (int k = 0; k < count; ++k) {
@@ -111,12 +111,14 @@ bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::
     for (int digit = 1; digit <= 9; ++digit) {
         // A configuration without the digit rules it out only in the cycle's own cells.
         if (on[0][digit - 1].empty() || on[1][digit - 1].empty()) continue;
-        CellSet killed[2];
-        for (int view = 0; view < 2; ++view) {
-            killed[view] = cells[view] - on[view][digit - 1];
-            forEachCell(on[view][digit - 1], [&](int cell) { killed[view] |= peersOf(cell); });
+        // Outside the cycle's cells a configuration rules the digit out in the peers of its
+        // cells that take it.
+        CellSet gone = cellsWith(grid, digit) - cells[0] - cells[1];
+        for (int view = 0; view < 2 && !gone.empty(); ++view) {
+            CellSet peers;
+            forEachCell(on[view][digit - 1], [&](int cell) { peers |= peersOf(cell); });
+            gone &= peers;
         }
-        const CellSet gone = (killed[0] & killed[1] & cellsWith(grid, digit)) - cells[0] - cells[1];
         if (gone.empty()) continue;
         if (removed == nullptr) return true;
         any = true;
