@@ -51,7 +51,7 @@ struct UnitMemo {
 struct Search {
     const Grid* grid;
     LinkTable links;
-    ImplicationGraph lists;  // over the kinds searched now, but unit links alone
+    ImplicationGraph lists;  // over both kinds
     Reachability reach;      // over lists
     // Over unit links alone the lists and the reach of a digit depend only on the digit's
     // cells: they are kept from call to call and only the digits whose cells changed (as
@@ -67,6 +67,11 @@ struct Search {
     std::uint64_t lastVersion = 0;
     UnitMemo cycleMemo[candidateCount];
     UnitMemo chainMemo[nodeCount];
+    // Over cell links alone the lists depend only on the bivalue cells: they are made again
+    // only when those change.
+    ImplicationGraph cellLists;
+    std::uint16_t bivalues[cellCount];  // a bivalue cell's candidates, else 0
+    bool cellListsMade = false;
     ChainGraph graph;        // all of them, with the kinds
     ChainScratch scratch;
     Found best;
@@ -167,12 +172,11 @@ inline int maxNodesToBeat(const Search& s, int base) {
     return newMaxNodesToBeat(s, base);
 }
 
-// Builds the lists of the links of `kinds`: for cycles alone (no reach) when not
-// `withChains`, else for chains too, with what the lists reach.
-void prepareGraph(Search* s, unsigned kinds, bool withChains) {
-    buildImplicationGraph(*s->grid, s->links, kinds, !withChains, &s->lists);
-    if (withChains) buildReachability(*s->grid, s->lists, &s->reach);
-    s->graph = {s->grid, &s->links, &s->lists, withChains ? &s->reach : nullptr, kinds};
+// Builds the lists of the links of both kinds, with what the lists reach.
+void prepareMixedGraph(Search* s) {
+    buildImplicationGraph(*s->grid, s->links, allLinks, false, &s->lists);
+    buildReachability(*s->grid, s->lists, &s->reach);
+    s->graph = {s->grid, &s->links, &s->lists, &s->reach, allLinks};
 }
 
 // Brings the lists and the reach over unit links alone up to date for the grid.
@@ -188,6 +192,20 @@ void prepareUnitGraph(Search* s) {
     updateUnitGraph(*s->grid, s->links, changed, &s->unitLists);
     updateDigitReachability(*s->grid, s->unitLists, changed, &s->unitReach);
     s->graph = {s->grid, &s->links, &s->unitLists, &s->unitReach, unitLinks};
+}
+
+// Brings the lists over cell links alone up to date for the grid.
+void prepareCellGraph(Search* s) {
+    bool same = s->cellListsMade;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const unsigned digits = s->grid->candidates[cell];
+        const std::uint16_t pair = digitCount(digits) == 2 ? static_cast<std::uint16_t>(digits) : 0;
+        same &= s->bivalues[cell] == pair;
+        s->bivalues[cell] = pair;
+    }
+    if (!same) buildImplicationGraph(*s->grid, s->links, cellLinks, true, &s->cellLists);
+    s->cellListsMade = true;
+    s->graph = {s->grid, &s->links, &s->cellLists, nullptr, cellLinks};
 }
 
 // The rating of a cycle and its technique, by what its links are.
@@ -338,7 +356,8 @@ void findChainLengths(Search* s) {
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
     if (kinds == unitLinks) prepareUnitGraph(s);
-    else prepareGraph(s, kinds, withChains);
+    else if (kinds == cellLinks) prepareCellGraph(s);
+    else prepareMixedGraph(s);
     if (kinds == allLinks) {
         const Found before = s->best;
         findChainLengths(s);
