@@ -268,12 +268,25 @@ long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
         const bool last = length + 1 >= maxNodes;
         if (last && length + 1 > maxNodes) break;
         const bool mayClose = length + 1 >= 4;
+        if (last) {
+            // No on node is searched past the bound: of the closing off nodes' implications only
+            // the start (one of them) is of use.
+            for (int e = layerBegin; e < layerEnd; ++e)
+                for (int k = graph.begin[entries[e].node], end = graph.end[entries[e].node]; k < end; ++k) {
+                    const int off = graph.byUnit[k];
+                    if (!isCloser(off) || ((entries[e].offBits & offBit(off)) && onChain(search, e, off))) continue;
+                    ++count;
+                    if (!mayClose) continue;
+                    readCycle(&search, e, off, length + 1);
+                    maxNodes = sink(search.cycle, length + 1, context);
+                }
+            break;
+        }
         for (int e = layerBegin; e < layerEnd; ++e) {
             const ChainEntry from = entries[e];
             // An off node that closes the cycle leads on: it has the strong link back.
             for (int k = graph.begin[from.node], end = graph.end[from.node]; k < end; ++k) {
                 const int off = graph.byUnit[k];
-                if (last && !isCloser(off)) continue;
                 const std::uint32_t bit = offBit(off);
                 if ((from.offBits & bit) && onChain(search, e, off)) continue;
                 ++count;
