@@ -268,15 +268,17 @@ long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
         const bool last = length + 1 >= maxNodes;
         if (last && length + 1 > maxNodes) break;
         const bool mayClose = length + 1 >= 4;
-        if (last) {
-            // No on node is searched past the bound: of the closing off nodes' implications only
-            // the start (one of them) is of use.
+        if (length + 2 >= maxNodes) {
+            // The last layer: an on node after it would be at the bound, and the bound only
+            // shrinks. Of the off nodes' implications only the start is of use, and it is one
+            // of the closing off nodes' implications.
             for (int e = layerBegin; e < layerEnd; ++e)
                 for (int k = graph.begin[entries[e].node], end = graph.end[entries[e].node]; k < end; ++k) {
                     const int off = graph.byUnit[k];
-                    if (!isCloser(off) || ((entries[e].offBits & offBit(off)) && onChain(search, e, off))) continue;
+                    const bool closes = isCloser(off);
+                    if ((last && !closes) || ((entries[e].offBits & offBit(off)) && onChain(search, e, off))) continue;
                     ++count;
-                    if (!mayClose) continue;
+                    if (!closes || !mayClose) continue;
                     readCycle(&search, e, off, length + 1);
                     maxNodes = sink(search.cycle, length + 1, context);
                 }

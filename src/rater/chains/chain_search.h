@@ -53,7 +53,7 @@ int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, 
 int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, ChainScratch* scratch);
 
 /// Called with each cycle found (its nodes, the start first) and its node count; returns the
-/// most nodes a later cycle may have to be of use.
+/// most nodes a later cycle may have to be of use, never more than the bound so far.
 using CycleSink = int (*)(const std::int16_t* nodes, int count, void* context);
 
 /// The cycles through the on node `start` that a breadth-first search finds when it reaches
