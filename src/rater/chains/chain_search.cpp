@@ -132,6 +132,7 @@ int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, 
     const int loose = looseEnd(*graph.links, graph.kinds, target);
     if (const int work = workWithoutWalk(graph, start, target, loose); work >= 0) {
         spendWork(work);
+        scratch->spent = work;
         return 0;
     }
     beginSearch(scratch, start);
@@ -147,6 +148,7 @@ int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, 
         });
     }
     spendWork(tail);
+    scratch->spent = tail;
     return found ? scratch->mark[target].depth + 1 : 0;
 }
 
@@ -159,6 +161,7 @@ int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, Ch
     // and one to not x turn round into one from the start through x to its opposite.
     if (const int work = workWithoutWalk(graph, start, oppositeNode(start), loose); work >= 0) {
         spendWork(work);
+        scratch->spent = work;
         return 0;
     }
     beginSearch(scratch, start);
@@ -176,44 +179,49 @@ int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, Ch
         });
     }
     spendWork(tail);
+    scratch->spent = tail;
     return best < maxNodes ? best + 1 : 0;
 }
 
 namespace {
 
-// A chain of the cycle search: its last node, the entry it extends (-1 for the start), and
-// a bit per off node on the chain (bit candidate % 32), so most nodes that are not on the
-// chain are known so without walking it. Eight bytes: 64 bits (16 bytes) measured no faster.
+// A chain of the cycle search that ends on an on node: that node, the off node before it
+// (-1 for the start), the entry of the on node before that (-1 for the start), and a bit per
+// off node on the chain (bit candidate % 32), so most nodes that are not on the chain are
+// known so without walking it. The chains that end on an off node are not kept: each is
+// followed on the moment it is made (see searchCycles).
 struct ChainEntry {
     std::uint32_t offBits;
-    std::int16_t node, parent;
+    std::int16_t node, via, parent;
 };
 
 constexpr std::uint32_t offBit(int node) {
     return isOnNode(node) ? 0 : std::uint32_t{1} << (candidateOfNode(node) & 31);
 }
 
-constexpr int maxEntries = 1 << 15;
-
 struct CycleSearch {
-    ChainEntry entries[maxEntries];
+    ChainEntry entries[candidateCount];  // an on node is reached once
     std::uint32_t onStamp[nodeCount] = {};
     std::uint32_t stamp = 0;
     std::int16_t cycle[nodeCount];
 };
 
-bool onChain(const CycleSearch& search, int entry, int node) {
-    if (!(search.entries[entry].offBits & offBit(node))) return false;
+// True when the off node `off` is on the chain of `entry`.
+bool onChain(const CycleSearch& search, int entry, int off) {
+    if (!(search.entries[entry].offBits & offBit(off))) return false;
     for (; entry >= 0; entry = search.entries[entry].parent)
-        if (search.entries[entry].node == node) return true;
+        if (search.entries[entry].via == off) return true;
     return false;
 }
 
-// Calls visit(next) for each node of `node`'s list in `graph` (either order: an off node's
-// list has one).
-template <typename Visit>
-void forEachListed(const ImplicationGraph& graph, int node, Visit visit) {
-    for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) visit(graph.byCell[k]);
+// Writes the chain of `entry` and then the off node `off` into search->cycle (the start
+// first); `count` is the chain's node count with `off`.
+void readCycle(CycleSearch* search, int entry, int off, int count) {
+    search->cycle[--count] = static_cast<std::int16_t>(off);
+    for (; entry >= 0; entry = search->entries[entry].parent) {
+        search->cycle[--count] = search->entries[entry].node;
+        if (search->entries[entry].via >= 0) search->cycle[--count] = search->entries[entry].via;
+    }
 }
 
 // The off nodes that close a cycle through the on node `start` over links of `kinds` (they
@@ -231,7 +239,13 @@ std::array<int, 4> closingNodes(const LinkTable& links, unsigned kinds, int star
 
 }  // namespace
 
-void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, void* context) {
+// The search goes by layers of chains, those of one layer ending on on nodes and those of
+// the next on off nodes; a chain to an off node is followed on at once, so the chains are
+// followed (and the cycles found) in the order of the layers all the same: the first layer's
+// chains are made before the second is followed only in that the bound they were made under
+// was the one when the layer began. No more chains than on nodes (each reached once) times
+// their implications can be made.
+long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, void* context) {
     const ImplicationGraph& graph = *g.lists;
     const std::array<int, 4> closers = closingNodes(*g.links, g.kinds, start);
     auto isCloser = [&](int node) {
@@ -242,45 +256,63 @@ void searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
         for (std::uint32_t& s : search.onStamp) s = 0;
         search.stamp = 1;
     }
-    search.entries[0] = {0, static_cast<std::int16_t>(start), -1};
-    search.onStamp[start] = search.stamp;
-    int layerBegin = 0, layerEnd = 1, count = 1;
-    for (int length = 1; length <= maxNodes && layerBegin < layerEnd; ++length) {
-        const bool fromOn = (length & 1) != 0;
+    const std::uint32_t stamp = search.stamp;
+    ChainEntry* const entries = search.entries;
+    std::uint32_t* const onStamp = search.onStamp;
+    entries[0] = {0, static_cast<std::int16_t>(start), -1, -1};
+    onStamp[start] = stamp;
+    int layerBegin = 0, layerEnd = 1, onCount = 1;
+    long count = 1;  // chains made, to either kind of node
+    for (int length = 1; length <= maxNodes && layerBegin < layerEnd; length += 2) {
+        // An off node as the last node of the bound is of use only if it closes the cycle.
+        const bool last = length + 1 >= maxNodes;
+        if (last && length + 1 > maxNodes) break;
+        const bool mayClose = length + 1 >= 4;
+        if (length + 2 >= maxNodes) {
+            // The last layer: an on node after it would be at the bound, and the bound only
+            // shrinks. Of the off nodes' implications only the start is of use, and it is one
+            // of the closing off nodes' implications.
+            for (int e = layerBegin; e < layerEnd; ++e)
+                for (int k = graph.begin[entries[e].node], end = graph.end[entries[e].node]; k < end; ++k) {
+                    const int off = graph.byUnit[k];
+                    const bool closes = isCloser(off);
+                    if ((last && !closes) || ((entries[e].offBits & offBit(off)) && onChain(search, e, off))) continue;
+                    ++count;
+                    if (!closes || !mayClose) continue;
+                    readCycle(&search, e, off, length + 1);
+                    maxNodes = sink(search.cycle, length + 1, context);
+                }
+            break;
+        }
         for (int e = layerBegin; e < layerEnd; ++e) {
-            const int node = search.entries[e].node;
-            auto add = [&](int next) {
-                if (count >= maxEntries) return;
-                search.entries[count++] = {search.entries[e].offBits | offBit(next), static_cast<std::int16_t>(next),
-                                           static_cast<std::int16_t>(e)};
-            };
-            if (fromOn) {
-                // An off node as the last node of the bound is of use only if it closes the cycle.
-                const bool last = length + 1 >= maxNodes;
-                // An off node that closes the cycle leads on: it has the strong link back.
-                for (int k = graph.begin[node], end = graph.end[node]; k < end; ++k) {
-                    const int next = graph.byUnit[k];
-                    if (last && (length + 1 > maxNodes || !isCloser(next))) continue;
-                    if (!onChain(search, e, next)) add(next);
+            const ChainEntry from = entries[e];
+            // An off node that closes the cycle leads on: it has the strong link back.
+            for (int k = graph.begin[from.node], end = graph.end[from.node]; k < end; ++k) {
+                const int off = graph.byUnit[k];
+                const std::uint32_t bit = offBit(off);
+                if ((from.offBits & bit) && onChain(search, e, off)) continue;
+                ++count;
+                const std::int16_t* next = graph.byCell + graph.begin[off];
+                const std::int16_t* const stop = graph.byCell + graph.end[off];
+                for (; next != stop; ++next) {
+                    if (*next == start && mayClose) {
+                        readCycle(&search, e, off, length + 1);
+                        maxNodes = sink(search.cycle, length + 1, context);
+                    }
+                    // An on node at the bound would be searched no further.
+                    if (length + 2 >= maxNodes || onStamp[*next] == stamp) continue;
+                    onStamp[*next] = stamp;
+                    ++count;
+                    entries[onCount++] = {from.offBits | bit, *next, static_cast<std::int16_t>(off),
+                                          static_cast<std::int16_t>(e)};
                 }
-                continue;
             }
-            forEachListed(graph, node, [&](int next) {
-                if (next == start && length >= 4) {
-                    int k = length;
-                    for (int at = e; at >= 0; at = search.entries[at].parent) search.cycle[--k] = search.entries[at].node;
-                    maxNodes = sink(search.cycle, length, context);
-                }
-                // An on node at the bound would be searched no further.
-                if (length + 1 >= maxNodes || search.onStamp[next] == search.stamp) return;
-                search.onStamp[next] = search.stamp;
-                add(next);
-            });
         }
         layerBegin = layerEnd;
-        layerEnd = count;
+        layerEnd = onCount;
     }
     spendWork(count);
+    return count;
 }
 
 int readChain(const ChainScratch& scratch, int end, std::int16_t* nodes, int capacity) {

@@ -29,6 +29,7 @@ struct ChainGraph {
 };
 
 struct ChainScratch {
+    long spent = 0;  // the work the last search spent
     std::uint32_t stamp = 0;
     NodeMark mark[nodeCount];
     std::int16_t queue[nodeCount];
@@ -52,15 +53,15 @@ int shortestChain(const ChainGraph& graph, int start, int target, int maxNodes, 
 int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, ChainScratch* scratch);
 
 /// Called with each cycle found (its nodes, the start first) and its node count; returns the
-/// most nodes a later cycle may have to be of use.
+/// most nodes a later cycle may have to be of use, never more than the bound so far.
 using CycleSink = int (*)(const std::int16_t* nodes, int count, void* context);
 
 /// The cycles through the on node `start` that a breadth-first search finds when it reaches
 /// each on node once (by its first chain) and each off node once per chain that leads to it
 /// (unless the node is already on that chain): the cycles of 4 to `maxNodes` nodes whose on
 /// nodes are each first reached along the cycle. Hands each to `sink`, shortest first.
-/// Spends work in proportion to the chains followed.
-void searchCycles(const ChainGraph& graph, int start, int maxNodes, CycleSink sink, void* context);
+/// Spends work in proportion to the chains followed, and returns the work spent.
+long searchCycles(const ChainGraph& graph, int start, int maxNodes, CycleSink sink, void* context);
 
 /// Writes the nodes from the last search's start to `end` into `nodes` (start first) and
 /// returns their count; at most `capacity` are written (the count is still the full count).

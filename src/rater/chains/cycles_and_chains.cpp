@@ -40,10 +40,18 @@ struct Found {
     int start, end;  // a cycle's closing node, a chain's target
 };
 
+// What a search over unit links alone that found nothing spent, with the version of its
+// digit's cells and its bound (version 0: none kept).
+struct UnitMemo {
+    std::uint64_t version = 0;
+    int bound;
+    long work;
+};
+
 struct Search {
     const Grid* grid;
     LinkTable links;
-    ImplicationGraph lists;  // over the kinds searched now, but unit links alone
+    ImplicationGraph lists;  // over both kinds
     Reachability reach;      // over lists
     // Over unit links alone the lists and the reach of a digit depend only on the digit's
     // cells: they are kept from call to call and only the digits whose cells changed (as
@@ -52,6 +60,18 @@ struct Search {
     Reachability unitReach;
     CellSet unitCells[9];
     bool unitListsMade = false;
+    // Over unit links alone a search from a candidate depends only on its digit's cells and
+    // its bound, so one that found nothing is not made again while both stay the same: it
+    // spends what it spent. A digit's version changes with its cells.
+    std::uint64_t unitVersion[9] = {};
+    std::uint64_t lastVersion = 0;
+    UnitMemo cycleMemo[candidateCount];
+    UnitMemo chainMemo[nodeCount];
+    // Over cell links alone the lists depend only on the bivalue cells: they are made again
+    // only when those change.
+    ImplicationGraph cellLists;
+    std::uint16_t bivalues[cellCount];  // a bivalue cell's candidates, else 0
+    bool cellListsMade = false;
     ChainGraph graph;        // all of them, with the kinds
     ChainScratch scratch;
     Found best;
@@ -80,9 +100,9 @@ bool onlyCellLinks(const std::int16_t* nodes, int count) {
     return true;
 }
 
-// What a cycle removes: the candidates outside it that each of its two configurations rules
-// out (the digit in a peer of a cell the configuration sets to it, or another digit in such
-// a cell). False when it removes nothing, or when a candidate appears twice in it.
+// What a cycle removes: the candidates outside its cells that each of its two configurations
+// rules out (the digit in a peer of a cell the configuration sets to it). False when it
+// removes nothing, or when a candidate appears twice in it.
 bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::uint16_t* removed) {
     CellSet on[2][9] = {}, cells[2] = {};
     for (int k = 0; k < count; ++k) {
@@ -96,12 +116,14 @@ bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::
     for (int digit = 1; digit <= 9; ++digit) {
         // A configuration without the digit rules it out only in the cycle's own cells.
         if (on[0][digit - 1].empty() || on[1][digit - 1].empty()) continue;
-        CellSet killed[2];
-        for (int view = 0; view < 2; ++view) {
-            killed[view] = cells[view] - on[view][digit - 1];
-            forEachCell(on[view][digit - 1], [&](int cell) { killed[view] |= peersOf(cell); });
+        // Outside the cycle's cells a configuration rules the digit out in the peers of its
+        // cells that take it.
+        CellSet gone = cellsWith(grid, digit) - cells[0] - cells[1];
+        for (int view = 0; view < 2 && !gone.empty(); ++view) {
+            CellSet peers;
+            forEachCell(on[view][digit - 1], [&](int cell) { peers |= peersOf(cell); });
+            gone &= peers;
         }
-        const CellSet gone = (killed[0] & killed[1] & cellsWith(grid, digit)) - cells[0] - cells[1];
         if (gone.empty()) continue;
         if (removed == nullptr) return true;
         any = true;
@@ -130,12 +152,9 @@ int maxNodesBefore(const Found& found, int base, bool tie) {
     return std::min(nodes, nodeCount);
 }
 
-// The most nodes a chain of `base` may have and still come before the best so far.
-int maxNodesToBeat(const Search& s, int base) {
+// maxNodesToBeat worked out again, for when best or limit changed.
+int newMaxNodesToBeat(const Search& s, int base) {
     int* bound = s.bound[base - xCycleBase];
-    if (bound[0] == s.best.rating && bound[1] == s.best.nodes && bound[2] == s.limit.rating &&
-        bound[3] == s.limit.nodes)
-        return bound[4];
     bound[0] = s.best.rating;
     bound[1] = s.best.nodes;
     bound[2] = s.limit.rating;
@@ -144,12 +163,20 @@ int maxNodesToBeat(const Search& s, int base) {
     return bound[4];
 }
 
-// Builds the lists of the links of `kinds`: for cycles alone (no reach) when not
-// `withChains`, else for chains too, with what the lists reach.
-void prepareGraph(Search* s, unsigned kinds, bool withChains) {
-    buildImplicationGraph(*s->grid, s->links, kinds, !withChains, &s->lists);
-    if (withChains) buildReachability(*s->grid, s->lists, &s->reach);
-    s->graph = {s->grid, &s->links, &s->lists, withChains ? &s->reach : nullptr, kinds};
+// The most nodes a chain of `base` may have and still come before the best so far.
+inline int maxNodesToBeat(const Search& s, int base) {
+    const int* bound = s.bound[base - xCycleBase];
+    if (bound[0] == s.best.rating && bound[1] == s.best.nodes && bound[2] == s.limit.rating &&
+        bound[3] == s.limit.nodes)
+        return bound[4];
+    return newMaxNodesToBeat(s, base);
+}
+
+// Builds the lists of the links of both kinds, with what the lists reach.
+void prepareMixedGraph(Search* s) {
+    buildImplicationGraph(*s->grid, s->links, allLinks, false, &s->lists);
+    buildReachability(*s->grid, s->lists, &s->reach);
+    s->graph = {s->grid, &s->links, &s->lists, &s->reach, allLinks};
 }
 
 // Brings the lists and the reach over unit links alone up to date for the grid.
@@ -159,11 +186,26 @@ void prepareUnitGraph(Search* s) {
         if (!s->unitListsMade || !(cellsWith(*s->grid, digit) == s->unitCells[digit - 1])) {
             changed |= digitBit(digit);
             s->unitCells[digit - 1] = cellsWith(*s->grid, digit);
+            s->unitVersion[digit - 1] = ++s->lastVersion;
         }
     s->unitListsMade = true;
     updateUnitGraph(*s->grid, s->links, changed, &s->unitLists);
     updateDigitReachability(*s->grid, s->unitLists, changed, &s->unitReach);
     s->graph = {s->grid, &s->links, &s->unitLists, &s->unitReach, unitLinks};
+}
+
+// Brings the lists over cell links alone up to date for the grid.
+void prepareCellGraph(Search* s) {
+    bool same = s->cellListsMade;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const unsigned digits = s->grid->candidates[cell];
+        const std::uint16_t pair = digitCount(digits) == 2 ? static_cast<std::uint16_t>(digits) : 0;
+        same &= s->bivalues[cell] == pair;
+        s->bivalues[cell] = pair;
+    }
+    if (!same) buildImplicationGraph(*s->grid, s->links, cellLinks, true, &s->cellLists);
+    s->cellListsMade = true;
+    s->graph = {s->grid, &s->links, &s->cellLists, nullptr, cellLinks};
 }
 
 // The rating of a cycle and its technique, by what its links are.
@@ -211,7 +253,22 @@ void searchCyclesFrom(Search* s, unsigned kinds, int candidate) {
     const int maxNodes = maxNodesToBeat(*s, cycleBase(kinds));
     if (maxNodes < 4) return;
     CycleContext context{s, kinds};
-    searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+    if (kinds != unitLinks) {
+        searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+        return;
+    }
+    // An X-cycle's removals depend only on its digit's cells: a search that took no cycle
+    // takes none again.
+    UnitMemo& memo = s->cycleMemo[candidate];
+    const std::uint64_t version = s->unitVersion[digitOfCandidate(candidate) - 1];
+    if (memo.version == version && memo.bound == maxNodes) {
+        spendWork(memo.work);
+        return;
+    }
+    const Found before = s->best;
+    const long work = searchCycles(s->graph, nodeOf(candidate, true), maxNodes, takeCycle, &context);
+    const bool took = s->best.rating != before.rating || s->best.nodes != before.nodes;
+    memo = {took ? 0 : version, maxNodes, work};
 }
 
 // The shortest forcing chain from `start` to its opposite within the bounds, or 0. From
@@ -220,7 +277,16 @@ int chainFrom(Search* s, unsigned kinds, int start) {
     if (!isOnNode(start) && !leadsOn(s->links, candidateOfNode(start), kinds)) return 0;
     const int maxNodes = maxNodesToBeat(*s, kinds == unitLinks ? forcingXChainBase : forcingChainBase);
     if (maxNodes < 4) return 0;
-    return shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
+    if (kinds != unitLinks) return shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
+    UnitMemo& memo = s->chainMemo[start];
+    const std::uint64_t version = s->unitVersion[digitOfCandidate(candidateOfNode(start)) - 1];
+    if (memo.version == version && memo.bound == maxNodes) {
+        spendWork(memo.work);
+        return 0;
+    }
+    const int count = shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
+    memo = {count != 0 ? 0 : version, maxNodes, s->scratch.spent};
+    return count;
 }
 
 // The node count of the shortest forcing chain over both kinds from `start` within the
@@ -263,6 +329,26 @@ bool cyclesMayRemove(const Search& s) {
     return false;
 }
 
+// The forcing chains over both kinds from every candidate (in cell order, digits ascending),
+// on and off: their node counts go to chainNodes, the best of them to best. Stops when the
+// work budget is spent.
+void findChainLengths(Search* s) {
+    for (int cell = 0; cell < cellCount; ++cell)
+        for (unsigned digits = s->grid->candidates[cell]; digits != 0; digits &= digits - 1) {
+            if (workBudgetSpent()) return;
+            const int candidate = candidateOf(cell, lowestDigit(digits));
+            for (const bool on : {true, false}) {
+                const int start = nodeOf(candidate, on);
+                const int count = chainLengthFrom(s, start);
+                s->chainNodes[start] = static_cast<std::int16_t>(count);
+                // Rated as mixed: a chain of one digit was found, as short, with unit links alone.
+                if (count != 0 && beatsBest(*s, chainRating(forcingChainBase, count), count))
+                    s->best = {Technique::forcingChain, chainRating(forcingChainBase, count), count, false, allLinks,
+                               start, oppositeNode(start)};
+            }
+        }
+}
+
 // Every candidate, in cell order and digits ascending: its cycles, then its forcing chains
 // from on and from off (with cell links alone, only the Y-cycles: Y-chains count as forcing
 // chains, found with both kinds). With both kinds, the cycles are many: a first walk finds
@@ -270,21 +356,11 @@ bool cyclesMayRemove(const Search& s) {
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
     if (kinds == unitLinks) prepareUnitGraph(s);
-    else prepareGraph(s, kinds, withChains);
+    else if (kinds == cellLinks) prepareCellGraph(s);
+    else prepareMixedGraph(s);
     if (kinds == allLinks) {
         const Found before = s->best;
-        for (int candidate = 0; candidate < candidateCount && !workBudgetSpent(); ++candidate) {
-            if (!(s->grid->candidates[cellOfCandidate(candidate)] & digitBit(digitOfCandidate(candidate)))) continue;
-            for (const bool on : {true, false}) {
-                const int start = nodeOf(candidate, on);
-                const int count = chainLengthFrom(s, start);
-                s->chainNodes[start] = static_cast<std::int16_t>(count);
-                // Rated as mixed: a chain of one digit was found, as short, with unit links alone.
-                if (count != 0 && beatsBest(*s, chainRating(forcingChainBase, count), count))
-                    s->best = {Technique::forcingChain, chainRating(forcingChainBase, count), count, false, kinds, start,
-                               oppositeNode(start)};
-            }
-        }
+        findChainLengths(s);
         s->limit = s->best;
         s->best = before;
     }
