@@ -55,6 +55,17 @@ unsigned unitsChangedSince(const GridSnapshot& snapshot, const Grid& grid) {
     return units;
 }
 
+bool cellsLostCandidatesSince(const GridSnapshot& snapshot, const Grid& grid, CellSet* changed) {
+    if (!snapshot.valid) return false;
+    *changed = {};
+    unsigned gained = 0;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        gained |= grid.candidates[cell] & ~snapshot.candidates[cell];
+        if (grid.candidates[cell] != snapshot.candidates[cell]) changed->add(cell);
+    }
+    return gained == 0;
+}
+
 unsigned digitsChangedSince(const GridSnapshot& snapshot, const Grid& grid) {
     if (!snapshot.valid) return allDigitMask;
     unsigned digits = 0;

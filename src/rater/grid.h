@@ -180,6 +180,11 @@ bool isSnapshotOf(const GridSnapshot& snapshot, const Grid& grid);
 /// `snapshot` and `grid`; every unit when the snapshot holds no grid.
 unsigned unitsChangedSince(const GridSnapshot& snapshot, const Grid& grid);
 
+/// The cells whose candidates differ between `snapshot` and `grid`, when every difference is
+/// a candidate `grid` lost (the grid is the snapshot's, further along its path). Returns false
+/// when the snapshot holds no grid or `grid` holds a candidate it did not.
+bool cellsLostCandidatesSince(const GridSnapshot& snapshot, const Grid& grid, CellSet* changed);
+
 /// The digits (as a digit mask) whose candidates differ somewhere between `snapshot` and
 /// `grid`; every digit when the snapshot holds no grid.
 unsigned digitsChangedSince(const GridSnapshot& snapshot, const Grid& grid);

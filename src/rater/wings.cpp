@@ -7,11 +7,21 @@
 namespace rater {
 namespace {
 
+// Per kind, the last grid on which no wing was found. On a grid further along the same path
+// (candidates only lost since), a wing needs its pivot or a pincer to have changed: with
+// both unchanged the same three cells made the same pattern before, and its targets held
+// the digit then too. So a pivot none of whose cell and peers changed is passed over.
+constinit GridSnapshot nothingFound[2];  // XY, XYZ
+
 bool findWing(const Grid& grid, Step* step, bool withZ) {
+    GridSnapshot* nothing = &nothingFound[withZ];
+    CellSet changed;
+    const bool onlyLost = cellsLostCandidatesSince(*nothing, grid, &changed);
     const int pivotSize = withZ ? 3 : 2;
     for (int pivot = 0; pivot < cellCount; ++pivot) {
         const unsigned pivotDigits = grid.candidates[pivot];
         if (!hasBitCount(pivotDigits, pivotSize)) continue;
+        if (onlyLost && !changed.has(pivot) && (changed & peersOf(pivot)).empty()) continue;
         int pincers[20], pincerCount = 0;
         forEachCell(peersOf(pivot), [&](int cell) {
             const unsigned d = grid.candidates[cell];
@@ -38,6 +48,7 @@ bool findWing(const Grid& grid, Step* step, bool withZ) {
             }
         }
     }
+    takeSnapshot(grid, nothing);
     return false;
 }
 
