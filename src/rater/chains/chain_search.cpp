@@ -229,7 +229,7 @@ void readCycle(CycleSearch* search, int entry, int off, int count) {
 std::array<int, 4> closingNodes(const LinkTable& links, unsigned kinds, int start) {
     const int candidate = candidateOfNode(start);
     std::array<int, 4> closers = {-1, -1, -1, -1};
-    int count = 0;
+    std::size_t count = 0;
     if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0) closers[count++] = nodeOf(links.cellPartner[candidate], false);
     if (kinds & unitLinks)
         for (int k = 0; k < 3; ++k)

@@ -204,13 +204,14 @@ std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
     *word++ = static_cast<std::uint16_t>(from.contradiction + 1);
     *word++ = static_cast<std::uint16_t>(from.count);
     *word++ = static_cast<std::uint16_t>(from.causeTop);
-    std::memcpy(word, from.order, sizeof(Potential) * from.count);
-    word += from.count;
-    std::memcpy(word, from.causes, sizeof(Potential) * from.causeTop);
-    word += from.causeTop;
+    const auto count = static_cast<std::size_t>(from.count), causes = static_cast<std::size_t>(from.causeTop);
+    std::memcpy(word, from.order, sizeof(Potential) * count);
+    word += count;
+    std::memcpy(word, from.causes, sizeof(Potential) * causes);
+    word += causes;
     std::uint8_t causeCounts[potentialCount + 1];
     for (int k = 0; k < from.count; ++k) causeCounts[k] = from.causeCount[from.order[k]];
-    std::memcpy(word, causeCounts, from.count);
+    std::memcpy(word, causeCounts, count);
     return word + (from.count + 1) / 2;
 }
 
@@ -219,12 +220,13 @@ void readRecord(const std::uint16_t* word, Implications* out) {
     out->contradiction = static_cast<int>(*word++) - 1;
     const int count = out->count = *word++;
     out->causeTop = *word++;
-    std::memcpy(out->order, word, sizeof(Potential) * count);
-    word += count;
-    std::memcpy(out->causes, word, sizeof(Potential) * out->causeTop);
-    word += out->causeTop;
+    const auto countSize = static_cast<std::size_t>(count), causes = static_cast<std::size_t>(out->causeTop);
+    std::memcpy(out->order, word, sizeof(Potential) * countSize);
+    word += countSize;
+    std::memcpy(out->causes, word, sizeof(Potential) * causes);
+    word += causes;
     std::uint8_t causeCounts[potentialCount + 1];
-    std::memcpy(causeCounts, word, count);
+    std::memcpy(causeCounts, word, countSize);
     int causeStart = 0;
     for (int k = 0; k < count; ++k) {
         const Potential p = out->order[k];
