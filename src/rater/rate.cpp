@@ -22,15 +22,39 @@ constexpr int noCap = 1000;  // above every rating
 // path ends where its next step would need a chain.
 constexpr long noChainBudget = 1;
 
+// The puzzle's only solution: each cell's digit, and the same as a digit mask.
+struct Solution {
+    int digits[cellCount];
+    std::uint16_t bits[cellCount];
+};
+
+// True when `puzzle` has exactly one solution, then kept in `solution`.
+bool solveUniquely(const int* puzzle, Solution* solution) {
+    if (solveExactly(puzzle, solution->digits) != 1) return false;
+    for (int cell = 0; cell < cellCount; ++cell) solution->bits[cell] = static_cast<std::uint16_t>(digitBit(solution->digits[cell]));
+    return true;
+}
+
 // True when `step` agrees with the puzzle's only solution: what it places is the solution's
 // digit and what it removes is not. A step that fails this is a fault of the rater.
-// `solutionBits` holds each cell's solution digit as a digit mask.
-bool agreesWithSolution(const Step& step, const int* solution, const std::uint16_t* solutionBits) {
-    if (step.placedCell >= 0 && step.placedDigit != solution[step.placedCell]) return false;
+bool agreesWithSolution(const Step& step, const Solution& solution) {
+    if (step.placedCell >= 0 && step.placedDigit != solution.digits[step.placedCell]) return false;
     // 16 bits wide and no early exit: the compiler makes this loop a few vector operations.
     std::uint16_t removedSolution = 0;
-    for (int cell = 0; cell < cellCount; ++cell) removedSolution |= step.removed[cell] & solutionBits[cell];
+    for (int cell = 0; cell < cellCount; ++cell) removedSolution |= step.removed[cell] & solution.bits[cell];
     return removedSolution == 0;
+}
+
+// Takes the next step, as `findStep` finds it, once it agrees with the solution.
+// Returns false, the rating marked as a lower bound, when there is none (the work budget ran
+// out) or it does not agree.
+bool takeCheckedStep(Grid* grid, const Solution& solution, Finder findStep, Step* step, Rating* rating) {
+    if (!findStep(*grid, step) || !agreesWithSolution(*step, solution)) {
+        rating->bounded = true;
+        return false;
+    }
+    applyStep(grid, *step);
+    return true;
 }
 
 void startRating(Rating* rating) {
@@ -49,21 +73,15 @@ void noteStep(const Step& step, Rating* rating) {
 // Walks the path step by step, each shown to `sink`, until the grid is solved or the budget
 // runs out.
 int explainPath(const int* puzzle, Rating* rating, StepLineSink sink, void* context, long budget) {
-    int solution[cellCount];
-    if (solveExactly(puzzle, solution) != 1) return rateNotUnique;
-    std::uint16_t solutionBits[cellCount];
-    for (int cell = 0; cell < cellCount; ++cell) solutionBits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));
+    Solution solution;
+    if (!solveUniquely(puzzle, &solution)) return rateNotUnique;
     Grid grid;
     loadGrid(puzzle, &grid);
     startRating(rating);
     resetWorkBudget(budget);
     Step step;
     while (grid.emptyCount > 0) {
-        if (!findNextStep(grid, &step) || !agreesWithSolution(step, solution, solutionBits)) {
-            rating->bounded = true;
-            return rateBounded;
-        }
-        applyStep(&grid, step);
+        if (!takeCheckedStep(&grid, solution, findNextStep, &step, rating)) return rateBounded;
         noteStep(step, rating);
         char line[2048];
         describeStep(step, line, sizeof line);
@@ -109,23 +127,17 @@ int ratePath(const int* puzzle, Rating* rating, int capTenths, long budget) {
     if (!loadGrid(puzzle, &grid)) return rateNotUnique;
     startRating(rating);
     const bool withinCap = placeOpeningSingles(&grid, rating, capTenths);
-    int solution[cellCount];
-    if (grid.emptyCount > 0 && solveExactly(puzzle, solution) != 1) return rateNotUnique;
+    Solution solution;
+    if (grid.emptyCount > 0 && !solveUniquely(puzzle, &solution)) return rateNotUnique;
     if (!withinCap) {
         rating->bounded = true;
         return rateBounded;
     }
     if (grid.emptyCount == 0) return rateDone;
-    std::uint16_t solutionBits[cellCount];
-    for (int cell = 0; cell < cellCount; ++cell) solutionBits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));
     resetWorkBudget(budget);
     Step step;
     while (grid.emptyCount > 0) {
-        if (!findNextStepAfterSingles(grid, &step) || !agreesWithSolution(step, solution, solutionBits)) {
-            rating->bounded = true;
-            return rateBounded;
-        }
-        applyStep(&grid, step);
+        if (!takeCheckedStep(&grid, solution, findNextStepAfterSingles, &step, rating)) return rateBounded;
         noteStep(step, rating);
         if (step.rating > capTenths) {
             rating->bounded = true;
