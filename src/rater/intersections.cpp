@@ -69,58 +69,42 @@ struct Patternless {
 
 constinit Patternless noPointing, noClaiming;
 
-// Runs search(digitsToSkip, &digitsWithRemovals) and, when it finds nothing, records what it
-// learned in `memory`. `search` must skip the digits given and report the digits it saw an
-// intersection removing something for.
-template <typename Search>
-bool searchSkippingPatternless(const Grid& grid, Patternless* memory, Search search) {
-    const unsigned unchanged = memory->grid.valid ? allDigitMask & ~digitsChangedSince(memory->grid, grid) : 0;
+// The reference's order: lines of columns before rows; within a kind, digits ascending;
+// for each digit, blocks (pointing) or lines (claiming) in order. Digits that `memory` knows
+// to have no intersection removing anything, their candidates unchanged since, are passed
+// over; when nothing is found, `memory` learns this grid.
+bool findIntersection(const Grid& grid, Step* step, bool pointingForm, bool direct, Patternless* memory) {
+    const unsigned skipped = memory->digits & ~digitsChangedSince(memory->grid, grid);
     unsigned withRemovals = 0;
-    if (search(unchanged & memory->digits, &withRemovals)) return true;
+    for (const int lineUnit0 : {columnUnit0, rowUnit0})
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (skipped & digitBit(digit)) continue;
+            for (int k = 0; k < 9; ++k) {
+                // pointing: from block k to its line through the places; claiming: the reverse
+                const int fromUnit = pointingForm ? blockUnit0 + k : lineUnit0 + k;
+                const CellSet places = cellsWith(grid, digit) & unitSet(fromUnit);
+                if (places.empty()) continue;
+                const int cell = places.first();
+                const int toUnit = !pointingForm         ? blockUnitOf(cell)
+                                   : lineUnit0 == rowUnit0 ? rowUnitOf(cell)
+                                                           : columnUnitOf(cell);
+                bool removes = false;
+                const bool found = tryIntersection(grid, step, digit, fromUnit, toUnit, pointingForm, direct, &removes);
+                if (removes) withRemovals |= digitBit(digit);
+                if (found) return true;
+            }
+        }
     takeSnapshot(grid, &memory->grid);
     memory->digits = allDigitMask & ~withRemovals;
     return false;
 }
 
-// The reference's order: lines of columns before rows; within a kind, digits ascending;
-// for each digit, blocks (pointing) or lines (claiming) in order.
 bool findPointing(const Grid& grid, Step* step, bool direct) {
-    return searchSkippingPatternless(grid, &noPointing, [&](unsigned skipped, unsigned* withRemovals) {
-        for (const int lineUnit0 : {columnUnit0, rowUnit0})
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (skipped & digitBit(digit)) continue;
-                for (int block = 0; block < 9; ++block) {
-                    const CellSet places = cellsWith(grid, digit) & unitSet(block);
-                    if (places.empty()) continue;
-                    const int cell = places.first();
-                    const int line = lineUnit0 == rowUnit0 ? rowUnitOf(cell) : columnUnitOf(cell);
-                    bool removes = false;
-                    const bool found = tryIntersection(grid, step, digit, block, line, true, direct, &removes);
-                    if (removes) *withRemovals |= digitBit(digit);
-                    if (found) return true;
-                }
-            }
-        return false;
-    });
+    return findIntersection(grid, step, true, direct, &noPointing);
 }
 
 bool findClaiming(const Grid& grid, Step* step, bool direct) {
-    return searchSkippingPatternless(grid, &noClaiming, [&](unsigned skipped, unsigned* withRemovals) {
-        for (const int lineUnit0 : {columnUnit0, rowUnit0})
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (skipped & digitBit(digit)) continue;
-                for (int line = lineUnit0; line < lineUnit0 + 9; ++line) {
-                    const CellSet places = cellsWith(grid, digit) & unitSet(line);
-                    if (places.empty()) continue;
-                    bool removes = false;
-                    const bool found = tryIntersection(grid, step, digit, line, blockUnitOf(places.first()), false,
-                                                       direct, &removes);
-                    if (removes) *withRemovals |= digitBit(digit);
-                    if (found) return true;
-                }
-            }
-        return false;
-    });
+    return findIntersection(grid, step, false, direct, &noClaiming);
 }
 
 }  // namespace
