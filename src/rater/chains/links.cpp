@@ -84,6 +84,22 @@ int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kind
     return end;
 }
 
+// Appends the lists of `candidate`'s off node, then its on node, from `at`, and marks where
+// each begins and ends; returns the new end.
+int appendCandidateImplications(const Grid& grid, const LinkTable& links, unsigned kinds, int candidate,
+                                ImplicationGraph* graph, int at) {
+    const int off = nodeOf(candidate, false), on = off + 1;
+    graph->begin[off] = static_cast<std::uint16_t>(at);
+    forEachImplication(grid, links, off, kinds, [&](int next) {
+        graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
+        ++at;
+    });
+    graph->end[off] = graph->begin[on] = static_cast<std::uint16_t>(at);
+    at = appendOnImplications(grid, links, kinds, on, graph, at);
+    graph->end[on] = static_cast<std::uint16_t>(at);
+    return at;
+}
+
 }  // namespace
 
 void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned kinds, bool linkedOnly,
@@ -95,15 +111,7 @@ void buildImplicationGraph(const Grid& grid, const LinkTable& links, unsigned ki
         forEachDigit(grid.candidates[cell], [&](int digit) {
             const int candidate = candidateOf(cell, digit);
             if (linkedOnly && !leadsOn(links, candidate, kinds)) return;
-            const int off = nodeOf(candidate, false), on = off + 1;
-            graph->begin[off] = static_cast<std::uint16_t>(at);
-            forEachImplication(grid, links, off, kinds, [&](int next) {
-                graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
-                ++at;
-            });
-            graph->end[off] = graph->begin[on] = static_cast<std::uint16_t>(at);
-            at = appendOnImplications(grid, links, kinds, on, graph, at);
-            graph->end[on] = static_cast<std::uint16_t>(at);
+            at = appendCandidateImplications(grid, links, kinds, candidate, graph, at);
         });
 }
 
@@ -114,13 +122,7 @@ void updateUnitGraph(const Grid& grid, const LinkTable& links, unsigned digits, 
             const int off = nodeOf(candidateOf(cell, digit), false), on = off + 1;
             graph->begin[off] = graph->end[off] = graph->begin[on] = graph->end[on] = static_cast<std::uint16_t>(at);
             if (!(grid.candidates[cell] & digitBit(digit))) continue;
-            forEachImplication(grid, links, off, unitLinks, [&](int next) {
-                graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(next);
-                ++at;
-            });
-            graph->end[off] = graph->begin[on] = static_cast<std::uint16_t>(at);
-            at = appendOnImplications(grid, links, unitLinks, on, graph, at);
-            graph->end[on] = static_cast<std::uint16_t>(at);
+            at = appendCandidateImplications(grid, links, unitLinks, candidateOf(cell, digit), graph, at);
         }
     });
 }
