@@ -30,7 +30,7 @@ void gatherLinePlaces(const Grid& grid, LinePlaces* places) {
 unsigned possibleBaseLines(const unsigned* places, int n) {
     unsigned lines = 0;
     for (int line = 0; line < 9; ++line)
-        if (!hasOneBit(places[line]) && places[line] != 0 && hasAtMostBits(places[line], n)) lines |= 1u << line;
+        if (hasTwoToBits(places[line], n)) lines |= 1u << line;
     return lines;
 }
 

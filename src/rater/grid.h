@@ -52,6 +52,9 @@ constexpr bool hasBitCount(unsigned mask, int n) {
 #endif
 }
 
+/// True when `mask` holds from 2 to `n` bits (n >= 2): the sizes a set of n may be made of.
+constexpr bool hasTwoToBits(unsigned mask, int n) { return !hasOneBit(mask) && mask != 0 && hasAtMostBits(mask, n); }
+
 /// 81 bits, one per cell: cells 0..63 in `low`, 64..80 in `high`.
 struct CellSet {
     std::uint64_t low = 0, high = 0;

@@ -113,7 +113,7 @@ bool findNakedSet(const Grid& grid, Step* step, int n) {
         unsigned candidatesAt[9];
         for (int p = 0; p < 9; ++p) {
             const unsigned candidates = candidatesAt[p] = grid.candidates[cells[p]];
-            if (!hasOneDigit(candidates) && candidates != 0 && hasAtMostBits(candidates, n)) pool |= 1u << p;
+            if (hasTwoToBits(candidates, n)) pool |= 1u << p;
         }
         auto visit = [&](unsigned positions, unsigned digits) {
             const unsigned otherPositions = 0x1FF & ~positions;
