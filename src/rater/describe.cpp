@@ -161,6 +161,11 @@ void appendText(TextBuffer* out, const char* format, ...) {
     if (written > 0) out->length += written < room ? written : room - 1;
 }
 
+void appendString(TextBuffer* out, const char* text) {
+    while (*text != '\0' && out->length < out->size - 1) out->text[out->length++] = *text++;
+    if (out->length < out->size) out->text[out->length] = '\0';
+}
+
 void appendCell(TextBuffer* out, int cell) { appendText(out, "r%dc%d", rowOf(cell) + 1, columnOf(cell) + 1); }
 
 void appendCells(TextBuffer* out, const std::uint8_t* cells, int count, const char* separator) {
@@ -193,7 +198,7 @@ void appendRemovals(TextBuffer* out, const Step& step, bool withDigits) {
 int nameStep(const Step& step, char* text, int size) {
     TextBuffer out{text, size, 0};
     text[0] = '\0';
-    appendText(&out, "%s", techniqueName(step.technique));
+    appendString(&out, techniqueName(step.technique));
     if (step.technique == Technique::uniqueRectangle || step.technique == Technique::bug)
         appendText(&out, " type %d", step.variant);
     else if (step.technique == Technique::uniqueLoop)

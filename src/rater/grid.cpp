@@ -5,20 +5,34 @@
 
 namespace rater {
 
+// The givens go in by units and digits rather than one placement each: what each unit
+// holds gives the empty cells' candidates, and each given shuts its digit out of its peers.
 bool loadGrid(const int* puzzle, Grid* grid) {
-    for (int cell = 0; cell < cellCount; ++cell) {
-        grid->value[cell] = 0;
-        grid->candidates[cell] = allDigitMask;
-    }
-    for (int d = 0; d < 9; ++d) grid->digitCells[d] = {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
+    unsigned held[unitCount] = {};
+    CellSet givens, shut[9] = {};  // shut: per digit, the peers of its givens
     grid->emptyCount = cellCount;
     for (std::uint8_t& empties : grid->emptyInUnit) empties = 9;
     for (int cell = 0; cell < cellCount; ++cell) {
         const int digit = puzzle[cell];
+        grid->value[cell] = static_cast<std::uint8_t>(digit);
         if (digit == 0) continue;
-        if (digit < 0 || digit > 9 || !(grid->candidates[cell] & digitBit(digit))) return false;
-        placeDigit(grid, cell, digit);
+        if (digit < 0 || digit > 9) return false;
+        for (const int unit : geometry.cellUnits[cell]) {
+            if (held[unit] & digitBit(digit)) return false;
+            held[unit] |= digitBit(digit);
+            --grid->emptyInUnit[unit];
+        }
+        --grid->emptyCount;
+        givens.add(cell);
+        shut[digit - 1] |= peersOf(cell);
     }
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const int* units = geometry.cellUnits[cell];
+        const unsigned digits = allDigitMask & ~(held[units[0]] | held[units[1]] | held[units[2]]);
+        grid->candidates[cell] = static_cast<std::uint16_t>(grid->value[cell] != 0 ? 0 : digits);
+    }
+    const CellSet empties = CellSet{~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1} - givens;
+    for (int d = 0; d < 9; ++d) grid->digitCells[d] = empties - shut[d];
     return true;
 }
 

@@ -17,6 +17,9 @@ struct TextBuffer {
 /// Appends printf-style text. None: overflow is cut silently.
 void appendText(TextBuffer* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+/// Appends `text` as it is: the plain copy that names need, without printf's cost.
+void appendString(TextBuffer* out, const char* text);
+
 /// "r3c4".
 void appendCell(TextBuffer* out, int cell);
 
