@@ -61,12 +61,17 @@ void startRating(Rating* rating) {
     rating->tenths = 0;
     rating->technique[0] = '\0';
     rating->bounded = false;
+    rating->belowShown = false;
 }
 
-// Takes `step` as the path's hardest so far when it is rated above every earlier step.
+// Takes `step` as the path's hardest so far when it is rated above every earlier step, as
+// the reference compares ratings: a step rated a hair below the rating it shows comes after
+// the others that show it.
 void noteStep(const Step& step, Rating* rating) {
-    if (step.rating <= rating->tenths) return;
+    const int order = 2 * step.rating - (step.ratedBelowShown ? 1 : 0);
+    if (order <= 2 * rating->tenths - (rating->belowShown ? 1 : 0)) return;
     rating->tenths = step.rating;
+    rating->belowShown = step.ratedBelowShown;
     nameStep(step, rating->technique, sizeof rating->technique);
 }
 

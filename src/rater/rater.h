@@ -12,6 +12,7 @@ struct Rating {
     int tenths;           // the highest step rating, in tenths: 72 is 7.2
     char technique[64];   // the name of the first step with that rating
     bool bounded;         // the work limit ended the path early: `tenths` is a lower bound
+    bool belowShown;      // the hardest step rates a hair below `tenths` (see Step::ratedBelowShown)
 };
 
 /// What ratePuzzle and explainPuzzle return.

@@ -8,6 +8,7 @@ namespace rater {
 void clearStep(Step* step, Technique technique, int rating) {
     step->technique = technique;
     step->rating = rating;
+    step->ratedBelowShown = false;
     step->placedCell = -1;
     step->placedDigit = 0;
     // Row by row: one memset of the whole array compiles to `rep stos`, whose start-up made

@@ -77,6 +77,10 @@ constexpr int maxChainLinks = 160;
 struct Step {
     Technique technique;
     int rating;                        // tenths: 23 is 2.3
+    // The reference rater adds a chain's length term to its base in floating point; for a
+    // base of 6.6 the sum can fall a hair below the rating it shows (6.6 + 0.1 is below
+    // 6.7), and that decides which of two steps it names when both show the same rating.
+    bool ratedBelowShown;
     int placedCell;                    // -1 when the step places nothing
     int placedDigit;
     std::uint16_t removed[cellCount];  // per cell, the digits the step removes

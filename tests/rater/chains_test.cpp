@@ -7,8 +7,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "rater/grid_fixture.h"
+#include "rater/rater.h"
 #include "rater/techniques.h"
 
 namespace {
@@ -168,6 +170,44 @@ TEST(CyclesAndForcingChains, FindNothingWhereTheReferenceWentFurther) {
         SCOPED_TRACE(c.name);
         rater::Step step;
         EXPECT_FALSE(rater::findCyclesAndForcingChains(gridFrom(c.values, c.candidates), &step));
+    }
+}
+
+// The puzzle's hardest step as the reference names it. It adds a chain's length term to the
+// base in floating point, so a forcing X-chain of 6.6 + 0.1 rates a hair below a Y-cycle of
+// 6.5 + 0.2: a path with both names the Y-cycle, whichever came first; alone, the X-chain.
+struct HardestStepCase {
+    const char* puzzle;
+    const char* firstAtHardest;  // the technique of the path's first step at the hardest rating
+    const char* rating;          // the -r line's rating and technique, as the reference gives them
+    const char* technique;
+};
+
+const HardestStepCase hardestStepCases[] = {
+    {"060308000009560004015090300006000000108000907000000200004050730300082600000903040", "Forcing X-Chain", "6.7",
+     "Bidirectional Y-Cycle"},
+    {"020080910900007006604002700036000000400030007000000530003100402200500008068070090", "Forcing X-Chain", "6.7",
+     "Forcing X-Chain"},
+};
+
+void keepLine(const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }
+
+TEST(CyclesAndForcingChains, NameTheHardestStepAsTheReferenceComparesRatings) {
+    for (const HardestStepCase& c : hardestStepCases) {
+        SCOPED_TRACE(c.puzzle);
+        int values[81];
+        for (int cell = 0; cell < 81; ++cell) values[cell] = c.puzzle[cell] - '0';
+        std::vector<std::string> lines;
+        rater::Rating explained{}, rated{};
+        ASSERT_EQ(rater::explainPuzzle(values, &explained, keepLine, &lines), rater::rateDone);
+        ASSERT_EQ(rater::ratePuzzle(values, &rated), rater::rateDone);
+        std::string first;
+        for (const std::string& line : lines)
+            if (first.empty() && line.rfind(std::string(c.rating) + " ", 0) == 0) first = line;
+        EXPECT_EQ(first.substr(0, first.find(':')), std::string(c.rating) + " " + c.firstAtHardest);
+        EXPECT_EQ(ratingText(rated.tenths), c.rating);
+        EXPECT_STREQ(rated.technique, c.technique);
+        EXPECT_STREQ(explained.technique, c.technique);
     }
 }
 

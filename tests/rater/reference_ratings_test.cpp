@@ -2,8 +2,9 @@
 // how each file was made): for each file, the share of puzzles that nonet rates exactly as
 // the reference does, among those the reference rates 6.2 or less (no chains) and among
 // those it rates 6.5 or more (chains). A "+" rating (the work bound ended the path) is never
-// equal. The test prints the figures and the first differing puzzles, and fails when a share
-// over all files falls below its floor.
+// equal. Where the ratings are equal, also the share where the technique named is the
+// reference's. The test prints the figures and the first differing puzzles, and fails when a
+// share over all files falls below its floor.
 //
 // Built twice: the default program checks every 50th puzzle of each file; the program built
 // with NONET_WHOLE_LISTS checks every puzzle and is labelled slow.
@@ -27,11 +28,15 @@ namespace {
 struct AgreementFloors {
     int withoutChainsPermille;  // puzzles the reference rates 6.2 or less
     int withChainsPermille;     // puzzles the reference rates 6.5 or more
+    int techniquePermille;      // puzzles rated equal whose technique is the reference's too
 };
 #ifdef NONET_WHOLE_LISTS
-constexpr AgreementFloors agreementFloors = {1000, 1000};  // 2,700 of 2,700 and 3,349 of 3,349
+// 2,700 of 2,700, 3,349 of 3,349; techniques 6,037 of 6,049 (the rest: a dynamic chain that
+// the reference takes as a double forcing chain where nonet takes an equal-rated cell or
+// region chain, and one forcing chain against a bidirectional cycle).
+constexpr AgreementFloors agreementFloors = {1000, 1000, 998};
 #else
-constexpr AgreementFloors agreementFloors = {1000, 1000};  // every one of the sample
+constexpr AgreementFloors agreementFloors = {1000, 1000, 1000};  // every one of the sample
 #endif
 
 struct RatedFile {
@@ -53,11 +58,12 @@ struct Share {
 };
 
 struct Agreement {
-    Share withoutChains, withChains;
+    Share withoutChains, withChains, technique;
     int notRatedByReference = 0;
     void add(const Agreement& other) {
         withoutChains.equal += other.withoutChains.equal, withoutChains.rated += other.withoutChains.rated;
         withChains.equal += other.withChains.equal, withChains.rated += other.withChains.rated;
+        technique.equal += other.technique.equal, technique.rated += other.technique.rated;
         notRatedByReference += other.notRatedByReference;
     }
 };
@@ -82,7 +88,9 @@ std::string comparePuzzle(const RatedPuzzle& row, Agreement* agreement) {
     const bool same = status == rater::rateDone && ours.tenths == row.tenths;
     if (row.tenths <= lastRatingWithoutChains) agreement->withoutChains.add(same);
     if (row.tenths >= firstRatingWithChains) agreement->withChains.add(same);
-    if (same) return "";
+    const bool sameTechnique = ours.technique == row.technique;
+    if (same) agreement->technique.add(sameTechnique);
+    if (same && sameTechnique) return "";
     return row.puzzle + "  reference " + ratingText(row.tenths, false) + " " + row.technique + ", nonet " +
            ratingText(ours.tenths, ours.bounded) + " " + ours.technique;
 }
@@ -108,6 +116,7 @@ Agreement compareFile(const char* name) {
     std::printf("%s (%zu puzzles checked):\n", name, rows.size());
     printShare("rated 6.2 or less:", agreement.withoutChains);
     printShare("rated 6.5 or more:", agreement.withChains);
+    printShare("technique too:", agreement.technique);
     if (agreement.notRatedByReference > 0)
         std::printf("  %d not rated by the reference (skipped)\n", agreement.notRatedByReference);
     for (const std::string& difference : differences) std::printf("  differs: %s\n", difference.c_str());
@@ -127,11 +136,14 @@ TEST(ReferenceRatings, AgreeWithTheReferenceAtLeastAsOftenAsMeasured) {
     std::printf("all files:\n");
     printShare("rated 6.2 or less:", all.withoutChains);
     printShare("rated 6.5 or more:", all.withChains);
+    printShare("technique too:", all.technique);
     std::fflush(stdout);
     EXPECT_GE(all.withoutChains.permille(), agreementFloors.withoutChainsPermille)
         << "nonet agrees with the reference less often than measured on puzzles rated 6.2 or less";
     EXPECT_GE(all.withChains.permille(), agreementFloors.withChainsPermille)
         << "nonet agrees with the reference less often than measured on puzzles rated 6.5 or more";
+    EXPECT_GE(all.technique.permille(), agreementFloors.techniquePermille)
+        << "nonet names the reference's technique less often than measured on puzzles it rates equal";
 }
 
 }  // namespace

@@ -28,6 +28,18 @@ constexpr int longestLengthWithTerm(int term) {
     return bound;
 }
 
+/// True when `base` tenths plus `term` tenths, added as the reference rater adds them (the
+/// base as a decimal, then 0.1 for each tenth of the term, in floating point), come out
+/// below the decimal of their sum: so for a base of 66 and a term of 1, 3, 6 or 8.
+constexpr bool sumFallsBelowShown(int base, int term) {
+    double added = 0;
+    for (int k = 0; k < term; ++k) added += 0.1;
+    return base / 10.0 + added < (base + term) / 10.0;
+}
+
+static_assert(sumFallsBelowShown(66, 1) && !sumFallsBelowShown(66, 2) && !sumFallsBelowShown(65, 2));
+static_assert(!sumFallsBelowShown(70, 3) && !sumFallsBelowShown(85, 5));
+
 static_assert(longestLengthWithTerm(0) == 4 && longestLengthWithTerm(1) == 6 && longestLengthWithTerm(3) == 12);
 static_assert(chainLengthTerm(longestLengthWithTerm(7)) == 7 && chainLengthTerm(longestLengthWithTerm(7) + 1) == 8);
 static_assert(chainLengthTerm(4) == 0 && chainLengthTerm(5) == 1 && chainLengthTerm(6) == 1);

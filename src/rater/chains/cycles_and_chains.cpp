@@ -391,6 +391,11 @@ void searchKinds(Search* s, unsigned kinds) {
 void describeFound(Search* s, Step* step) {
     const Found& found = s->best;
     clearStep(step, found.technique, found.rating);
+    const int base = found.technique == Technique::turbotFish || found.technique == Technique::forcingXChain
+                         ? forcingXChainBase
+                     : found.technique == Technique::xCycle || found.technique == Technique::yCycle ? xCycleBase
+                                                                                                     : mixedCycleBase;
+    step->ratedBelowShown = sumFallsBelowShown(base, found.rating - base);
     int count;
     if (found.cycle) {
         count = s->bestCount;
