@@ -31,10 +31,10 @@ struct AgreementFloors {
     int techniquePermille;      // puzzles rated equal whose technique is the reference's too
 };
 #ifdef NONET_WHOLE_LISTS
-// 2,700 of 2,700, 3,349 of 3,349; techniques 6,037 of 6,049 (the rest: a dynamic chain that
-// the reference takes as a double forcing chain where nonet takes an equal-rated cell or
-// region chain, and one forcing chain against a bidirectional cycle).
-constexpr AgreementFloors agreementFloors = {1000, 1000, 998};
+// 2,700 of 2,700, 3,349 of 3,349; techniques 6,046 of 6,049 (the rest: two dynamic chains
+// that the reference takes as a double forcing chain where nonet takes an equal-rated cell
+// chain, and one forcing chain against a bidirectional cycle).
+constexpr AgreementFloors agreementFloors = {1000, 1000, 999};
 #else
 constexpr AgreementFloors agreementFloors = {1000, 1000, 1000};  // every one of the sample
 #endif

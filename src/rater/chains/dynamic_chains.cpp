@@ -6,7 +6,10 @@
 // on and off both derive the same), region chains (every unit), then contradiction chains
 // (an assumption, on or off, derives a candidate both on and off: its opposite holds). The
 // easiest wins, on equal rating the shortest, then the first met. A contradiction's length
-// is counted as for Nishio, the others' as for cell chains.
+// is counted as for Nishio, the others' as for cell chains. A side of a double chain that
+// runs into a contradiction still counts with what it derived before it, as every branch of
+// a cell or region chain does: the reference takes such double chains (then the other side
+// holds, and what it derives is true all the same).
 #include <initializer_list>
 
 #include "rater/chains/chain_choice.h"
@@ -57,7 +60,7 @@ bool findDoubleChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
             const Reach* both[2] = {&reach.on[cell][digit - 1], &reach.off[cell][digit - 1]};
-            if (!both[0]->holds || !both[1]->holds || !shareAny(both, 2)) return;
+            if (!shareAny(both, 2)) return;
             const Potential on = potentialOf(cell, digit, true), off = potentialOf(cell, digit, false);
             recall(grid, on, rule, reach, &sides[0]);
             recall(grid, off, rule, reach, &sides[1]);

@@ -26,7 +26,8 @@ bool findRegionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
 bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base, Technique technique,
                              ChainChoice* choice, Step* step);
 
-/// As findContradictionChains for the double chains: what a candidate on and off both derive.
+/// As findContradictionChains for the double chains: what a candidate on and off both derive
+/// (a side that runs into a contradiction with what it derived before it).
 bool findDoubleChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base, Technique technique,
                       ChainChoice* choice, Step* step);
 
