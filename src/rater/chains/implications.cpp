@@ -299,6 +299,82 @@ bool deriveHiddenPairs(const Grid& grid, Implications* out) {
     return out->count > before;
 }
 
+// The candidates of `cell` the offs so far leave.
+unsigned digitsLeftIn(const Grid& grid, const Implications& from, int cell) {
+    unsigned left = 0;
+    forEachDigit(grid.candidates[cell], [&](int d) {
+        if (!from.off[d - 1].has(cell)) left |= digitBit(d);
+    });
+    return left;
+}
+
+// Naked pairs on the grid the offs so far leave: two cells of a unit left with the same two
+// candidates take them both, so those digits are off in the rest of the unit, caused by the
+// offs that left the two cells with the pair.
+bool deriveNakedPairs(const Grid& grid, Implications* out) {
+    const int before = out->count;
+    Potential causes[maxCauses];
+    for (int unit = 0; unit < unitCount && out->contradiction < 0; ++unit) {
+        const CellSet cells = unitSet(unit);
+        forEachCell(cells, [&](int first) {
+            if (grid.value[first] != 0 || out->contradiction >= 0) return;
+            const unsigned pair = digitsLeftIn(grid, *out, first);
+            if (digitCount(pair) != 2) return;
+            forEachCell(cells, [&](int second) {
+                if (second <= first || grid.value[second] != 0 || digitsLeftIn(grid, *out, second) != pair) return;
+                int causeCount = 0;
+                for (const int cell : {first, second})
+                    forEachDigit(grid.candidates[cell] & ~pair, [&](int d) {
+                        if (causeCount < maxCauses) causes[causeCount++] = potentialOf(cell, d, false);
+                    });
+                forEachCell(cells, [&](int cell) {
+                    if (cell == first || cell == second || grid.value[cell] != 0) return;
+                    forEachDigit(grid.candidates[cell] & pair, [&](int d) {
+                        if (!out->off[d - 1].has(cell)) derive(out, potentialOf(cell, d, false), causes, causeCount);
+                    });
+                });
+            });
+        });
+    }
+    return out->count > before;
+}
+
+// X-wings on the grid the offs so far leave: a digit left in the same two columns of two
+// rows (or the same two rows of two columns) is off in the rest of those columns (rows),
+// caused by the offs that emptied the two base units of it.
+bool deriveXWings(const Grid& grid, Implications* out) {
+    const int before = out->count;
+    Potential causes[maxCauses];
+    for (int digit = 1; digit <= 9 && out->contradiction < 0; ++digit) {
+        const CellSet holders = cellsWith(grid, digit) - out->off[digit - 1];
+        for (const int baseKind : {1, 2}) {  // columns as base first, then rows
+            const int baseFirst = baseKind == 1 ? 9 : 18, coverFirst = baseKind == 1 ? 18 : 9;
+            for (int a = 0; a < 9; ++a) {
+                const CellSet placesA = holders & unitSet(baseFirst + a);
+                if (placesA.count() != 2) continue;
+                unsigned coversA = 0;
+                forEachCell(placesA, [&](int cell) { coversA |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst); });
+                for (int b = a + 1; b < 9; ++b) {
+                    const CellSet placesB = holders & unitSet(baseFirst + b);
+                    if (placesB.count() != 2) continue;
+                    unsigned coversB = 0;
+                    forEachCell(placesB, [&](int cell) { coversB |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst); });
+                    if (coversA != coversB) continue;
+                    CellSet cover{}, base = unitSet(baseFirst + a) | unitSet(baseFirst + b);
+                    for (int k = 0; k < 9; ++k)
+                        if (coversA & (1u << k)) cover |= unitSet(coverFirst + k);
+                    const CellSet removed = (holders & cover) - base;
+                    if (removed.empty()) continue;
+                    int causeCount = 0;
+                    addOffCauses(*out, base & cellsWith(grid, digit), digit, causes, &causeCount);
+                    forEachCell(removed, [&](int cell) { derive(out, potentialOf(cell, digit, false), causes, causeCount); });
+                }
+            }
+        }
+    }
+    return out->count > before;
+}
+
 constinit Implications nestedScratch;
 bool nestedBusy = false;
 
@@ -403,7 +479,8 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
 // derived anything.
 bool deriveBeyondLinks(const Grid& grid, LinkRule rule, Implications* out) {
     if (rule < LinkRule::dynamicPlus) return false;
-    if (deriveLocked(grid, out) || deriveHiddenPairs(grid, out)) return true;
+    if (deriveLocked(grid, out) || deriveHiddenPairs(grid, out) || deriveNakedPairs(grid, out) || deriveXWings(grid, out))
+        return true;
     return rule != LinkRule::dynamicPlus && deriveNested(grid, rule, out);
 }
 
