@@ -1,6 +1,7 @@
 // Propagation of assumptions over the candidate grid (see implications.h).
 #include "rater/chains/implications.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -197,7 +198,9 @@ struct FollowQueue {
 // A record of a propagation: contradiction + 1, count, cause total, then the potentials in
 // the order derived, their causes (propagation appends each potential's causes in that
 // order too), and the cause count of each potential, as bytes. The words one takes:
-int recordSize(const Implications& from) { return 3 + from.count + from.causeTop + (from.count + 1) / 2; }
+int recordSize(const Implications& from) {
+    return 4 + from.count + from.causeTop + (from.count + 1) / 2 + 2 * from.weightedCount;
+}
 
 // Writes the record of `from` at `word`. Returns the end of the record.
 std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
@@ -212,7 +215,13 @@ std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
     std::uint8_t causeCounts[potentialCount + 1];
     for (int k = 0; k < from.count; ++k) causeCounts[k] = from.causeCount[from.order[k]];
     std::memcpy(word, causeCounts, count);
-    return word + (from.count + 1) / 2;
+    word += (from.count + 1) / 2;
+    *word++ = static_cast<std::uint16_t>(from.weightedCount);
+    for (int k = 0; k < from.weightedCount; ++k) {
+        *word++ = from.weighted[k];
+        *word++ = from.weight[k];
+    }
+    return word;
 }
 
 // Restores from the record at `word` all of `out` but its on and off sets.
@@ -233,6 +242,12 @@ void readRecord(const std::uint16_t* word, Implications* out) {
         out->causeStart[p] = static_cast<std::uint16_t>(causeStart);
         out->causeCount[p] = causeCounts[k];
         causeStart += causeCounts[k];
+    }
+    word += (count + 1) / 2;
+    out->weightedCount = *word++;
+    for (int k = 0; k < out->weightedCount; ++k) {
+        out->weighted[k] = *word++;
+        out->weight[k] = *word++;
     }
 }
 
@@ -378,18 +393,71 @@ bool deriveXWings(const Grid& grid, Implications* out) {
 constinit Implications nestedScratch;
 bool nestedBusy = false;
 
-// The offs of `from` in the cells that `inner` reached: the causes of a nested conclusion.
-int nestedCauses(const Grid& grid, const Implications& from, const Implications& inner, Potential* causes,
-                 int causeCount) {
-    for (int k = 0; k < inner.count && causeCount < maxCauses; ++k) {
-        const int cell = cellOf(inner.order[k]);
-        forEachDigit(grid.candidates[cell], [&](int d) {
-            if (causeCount >= maxCauses || !from.off[d - 1].has(cell)) return;
-            const Potential cause = potentialOf(cell, d, false);
-            for (int c = 0; c < causeCount; ++c)
-                if (causes[c] == cause) return;
-            causes[causeCount++] = cause;
-        });
+int innerOffset() { static int v = getenv("NESTED_OFF") ? atoi(getenv("NESTED_OFF")) : -2; return v; }
+int innerMode() { static int v = getenv("NESTED_MODE") ? atoi(getenv("NESTED_MODE")) : 1; return v; }
+
+// Derives `p` with its causes, carrying the length `inner` of the inner chain that derived it.
+void deriveWeighted(Implications* out, Potential p, const Potential* causes, int causeCount, int inner) {
+    const int before = out->count;
+    derive(out, p, causes, causeCount);
+    if (out->count == before || inner <= 0 || out->weightedCount >= Implications::maxWeighted) return;
+    out->weighted[out->weightedCount] = p;
+    out->weight[out->weightedCount++] = static_cast<std::uint16_t>(inner);
+}
+
+// Adds `cause` to the `*causeCount` causes unless it is there already or they are full.
+void addCause(Potential cause, Potential* causes, int* causeCount) {
+    if (*causeCount >= maxCauses) return;
+    for (int c = 0; c < *causeCount; ++c)
+        if (causes[c] == cause) return;
+    causes[(*causeCount)++] = cause;
+}
+
+// The unit of `cell` (block, row, column) that holds every cell of `others`, or -1.
+int unitHolding(int cell, CellSet others) {
+    for (const int kind : unitKindOrder) {
+        const int unit = geometry.cellUnits[cell][kind];
+        if ((others & unitSet(unit)) == others) return unit;
+    }
+    return -1;
+}
+
+// The causes of a nested conclusion: the offs of `from` that the links of the inner chain
+// to `target` (and `other`, when a potential) relied on. An inner chain runs on the grid
+// `from` left (`reduced`): a cell that takes its last candidate relied on the offs of its
+// other candidates, a unit that takes its last place for a digit on the offs of its other
+// places; a cell or unit that was left so by `from` depends on those offs.
+int nestedCauses(const Grid& grid, const Grid& reduced, const Implications& from, const Implications& inner,
+                 Potential target, int other, Potential* causes, int causeCount) {
+    std::uint64_t seen[(potentialCount + 63) / 64] = {};
+    Potential stack[potentialCount];
+    int top = 0;
+    const auto push = [&](Potential p) {
+        const std::uint64_t bit = std::uint64_t{1} << (p & 63);
+        if (seen[p >> 6] & bit) return;
+        seen[p >> 6] |= bit;
+        stack[top++] = p;
+    };
+    push(target);
+    if (other >= 0) push(static_cast<Potential>(other));
+    while (top > 0) {
+        const Potential p = stack[--top];
+        const int first = inner.causeStart[p], count = inner.causeCount[p];
+        for (int k = 0; k < count; ++k) push(inner.causes[first + k]);
+        if (!isOn(p) || count == 0) continue;
+        const int cell = cellOf(p), digit = digitOf(p);
+        CellSet causeCells{};
+        for (int k = 0; k < count; ++k) causeCells.add(cellOf(inner.causes[first + k]));
+        if (causeCells.count() == 1 && causeCells.has(cell)) {
+            forEachDigit(grid.candidates[cell] & ~reduced.candidates[cell], [&](int d) {
+                if (from.off[d - 1].has(cell)) addCause(potentialOf(cell, d, false), causes, &causeCount);
+            });
+            continue;
+        }
+        const int unit = unitHolding(cell, causeCells);
+        if (unit < 0) continue;
+        forEachCell((cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & from.off[digit - 1],
+                    [&](int place) { addCause(potentialOf(place, digit, false), causes, &causeCount); });
     }
     return causeCount;
 }
@@ -418,8 +486,12 @@ void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* as
         forEachCell(common[d] - out->off[d], [&](int target) {
             Potential causes[maxCauses];
             int causeCount = 0;
-            for (int b = 0; b < count; ++b) causeCount = nestedCauses(grid, *out, innerBranches[b], causes, causeCount);
-            derive(out, potentialOf(target, d + 1, false), causes, causeCount);
+            const Potential off = potentialOf(target, d + 1, false);
+            for (int b = 0; b < count; ++b)
+                causeCount = nestedCauses(grid, reduced, *out, innerBranches[b], off, -1, causes, causeCount);
+            int inner = innerOffset();
+            for (int b = 0; b < count; ++b) inner += ancestorCount(innerBranches[b], off);
+            deriveWeighted(out, off, causes, causeCount, innerMode() ? inner : 0);
         });
     }
 }
@@ -464,8 +536,10 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
             const Potential assumption = potentialOf(cell, digit, true);
             if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) return;
             Potential causes[maxCauses];
-            const int causeCount = nestedCauses(grid, *out, nestedScratch, causes, 0);
-            derive(out, potentialOf(cell, digit, false), causes, causeCount);
+            const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
+            const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
+            const int innerLength = ancestorCount(nestedScratch, bad, opposite(bad)) + innerOffset();
+            deriveWeighted(out, potentialOf(cell, digit, false), causes, causeCount, innerMode() ? innerLength : 0);
         });
         if (workBudgetSpent()) break;
     }
@@ -495,6 +569,7 @@ bool propagateAll(const Grid& grid, const Potential* assumptions, int count, Lin
     out->contradiction = -1;
     out->count = 0;
     out->causeTop = 0;
+    out->weightedCount = 0;
     out->pendingCount[0] = out->pendingCount[1] = 0;
     for (int k = 0; k < count; ++k) derive(out, assumptions[k], nullptr, 0);
     FollowQueue queue;
@@ -795,6 +870,8 @@ int countUnmarkedAncestors(const Implications& from, Potential target, Potential
     while (top > 0) {
         const Potential p = stack[--top];
         ++counted;
+        for (int k = 0; k < from.weightedCount; ++k)
+            if (from.weighted[k] == p) counted += from.weight[k];
         for (int k = 0; k < from.causeCount[p]; ++k) {
             const Potential cause = from.causes[from.causeStart[p] + k];
             if (marks->mark(cause)) stack[top++] = cause;

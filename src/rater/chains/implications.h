@@ -71,6 +71,12 @@ struct Implications {
     std::uint8_t causeCount[potentialCount] = {};
     Potential causes[potentialCount * 16] = {};  // at most 16 causes each
     int causeTop = {};
+    // Potentials derived by an inner chain (nested rules), with the inner chain's length,
+    // which counts in the length of every chain through them.
+    static constexpr int maxWeighted = 256;
+    int weightedCount = {};
+    Potential weighted[maxWeighted] = {};
+    std::uint16_t weight[maxWeighted] = {};
 
     bool has(Potential p) const {
         const CellSet* side = isOn(p) ? on : off;
