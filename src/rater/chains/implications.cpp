@@ -1,7 +1,6 @@
 // Propagation of assumptions over the candidate grid (see implications.h).
 #include "rater/chains/implications.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -280,6 +279,8 @@ bool deriveLocked(const Grid& grid, Implications* out) {
 }
 
 constexpr int maxCauses = 16;
+// A nested conclusion's causes: more room (such conclusions are few).
+constexpr int maxNestedCauses = 64;
 
 // Adds the offs of `digit` in `cells` to `causes`.
 void addOffCauses(const Implications& from, CellSet cells, int digit, Potential* causes, int* causeCount) {
@@ -393,13 +394,13 @@ bool deriveXWings(const Grid& grid, Implications* out) {
 constinit Implications nestedScratch;
 bool nestedBusy = false;
 
-int innerOffset() { static int v = getenv("NESTED_OFF") ? atoi(getenv("NESTED_OFF")) : -2; return v; }
-int innerMode() { static int v = getenv("NESTED_MODE") ? atoi(getenv("NESTED_MODE")) : 1; return v; }
-
-// Derives `p` with its causes, carrying the length `inner` of the inner chain that derived it.
+// Derives `p` with its causes (as many as leave every potential still to come room for
+// maxCauses), carrying the length `inner` of the inner chain that derived it.
 void deriveWeighted(Implications* out, Potential p, const Potential* causes, int causeCount, int inner) {
     const int before = out->count;
-    derive(out, p, causes, causeCount);
+    constexpr int capacity = static_cast<int>(sizeof Implications::causes / sizeof Implications::causes[0]);
+    const int room = capacity - out->causeTop - maxCauses * (potentialCount - out->count);
+    derive(out, p, causes, causeCount < room ? causeCount : (room > 0 ? room : 0));
     if (out->count == before || inner <= 0 || out->weightedCount >= Implications::maxWeighted) return;
     out->weighted[out->weightedCount] = p;
     out->weight[out->weightedCount++] = static_cast<std::uint16_t>(inner);
@@ -407,7 +408,7 @@ void deriveWeighted(Implications* out, Potential p, const Potential* causes, int
 
 // Adds `cause` to the `*causeCount` causes unless it is there already or they are full.
 void addCause(Potential cause, Potential* causes, int* causeCount) {
-    if (*causeCount >= maxCauses) return;
+    if (*causeCount >= maxNestedCauses) return;
     for (int c = 0; c < *causeCount; ++c)
         if (causes[c] == cause) return;
     causes[(*causeCount)++] = cause;
@@ -484,14 +485,14 @@ void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* as
     }
     for (int d = 0; d < 9; ++d) {
         forEachCell(common[d] - out->off[d], [&](int target) {
-            Potential causes[maxCauses];
+            Potential causes[maxNestedCauses];
             int causeCount = 0;
             const Potential off = potentialOf(target, d + 1, false);
             for (int b = 0; b < count; ++b)
                 causeCount = nestedCauses(grid, reduced, *out, innerBranches[b], off, -1, causes, causeCount);
-            int inner = innerOffset();
+            int inner = -1;
             for (int b = 0; b < count; ++b) inner += ancestorCount(innerBranches[b], off);
-            deriveWeighted(out, off, causes, causeCount, innerMode() ? inner : 0);
+            deriveWeighted(out, off, causes, causeCount, inner);
         });
     }
 }
@@ -535,11 +536,11 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
             if (out->contradiction >= 0 || out->has(potentialOf(cell, digit, false))) return;
             const Potential assumption = potentialOf(cell, digit, true);
             if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) return;
-            Potential causes[maxCauses];
+            Potential causes[maxNestedCauses];
             const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
             const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
-            const int innerLength = ancestorCount(nestedScratch, bad, opposite(bad)) + innerOffset();
-            deriveWeighted(out, potentialOf(cell, digit, false), causes, causeCount, innerMode() ? innerLength : 0);
+            const int innerLength = ancestorCount(nestedScratch, bad, opposite(bad)) - 1;
+            deriveWeighted(out, potentialOf(cell, digit, false), causes, causeCount, innerLength);
         });
         if (workBudgetSpent()) break;
     }
