@@ -539,7 +539,7 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
             Potential causes[maxNestedCauses];
             const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
             const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
-            const int innerLength = ancestorCount(nestedScratch, bad, opposite(bad)) - 1;
+            const int innerLength = ancestorCount(nestedScratch, bad, opposite(bad)) - 2;
             deriveWeighted(out, potentialOf(cell, digit, false), causes, causeCount, innerLength);
         });
         if (workBudgetSpent()) break;
