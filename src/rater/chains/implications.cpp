@@ -490,7 +490,7 @@ void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* as
             const Potential off = potentialOf(target, d + 1, false);
             for (int b = 0; b < count; ++b)
                 causeCount = nestedCauses(grid, reduced, *out, innerBranches[b], off, -1, causes, causeCount);
-            int inner = -1;
+            int inner = -2 * count;
             for (int b = 0; b < count; ++b) inner += ancestorCount(innerBranches[b], off);
             deriveWeighted(out, off, causes, causeCount, inner);
         });
