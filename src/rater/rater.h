@@ -10,7 +10,7 @@ namespace rater {
 /// What rating a puzzle found.
 struct Rating {
     int tenths;           // the highest step rating, in tenths: 72 is 7.2
-    char technique[64];   // the name of the first step with that rating
+    char technique[96];   // the name of the first step with that rating (the longest takes 64 characters)
     bool bounded;         // the work limit ended the path early: `tenths` is a lower bound
     bool belowShown;      // the hardest step rates a hair below `tenths` (see Step::ratedBelowShown)
 };
