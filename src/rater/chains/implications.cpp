@@ -475,7 +475,7 @@ Grid reducedGrid(const Grid& grid, const Implications& from) {
 }
 
 // Offs that the static chains from each of `count` assumptions on `reduced` all derive are
-// off, caused by the offs in the cells those chains reached.
+// off, caused by the outer offs the links of those chains relied on, and carrying their length.
 void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* assumptions, int count, Implications* out) {
     static constinit Implications innerBranches[9];
     CellSet common[9];
@@ -490,6 +490,7 @@ void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* as
             const Potential off = potentialOf(target, d + 1, false);
             for (int b = 0; b < count; ++b)
                 causeCount = nestedCauses(grid, reduced, *out, innerBranches[b], off, -1, causes, causeCount);
+            // Each branch's chain to the off, less its assumption and the off itself.
             int inner = -2 * count;
             for (int b = 0; b < count; ++b) inner += ancestorCount(innerBranches[b], off);
             deriveWeighted(out, off, causes, causeCount, inner);
@@ -521,9 +522,11 @@ void deriveNestedMultipleChains(const Grid& grid, const Grid& reduced, Implicati
 }
 
 // Nested chains: on the grid the implications so far leave, each candidate left is assumed
-// on and followed with the inner rule; a contradiction turns it off, caused by the offs in
-// the cells the inner chain passed through (at most 16; the inner chain itself is not
-// counted in the outer chain's length, which matched the reference's ratings best).
+// on and followed with the inner rule; a contradiction turns it off, caused by the outer
+// offs the inner chain's links relied on (see nestedCauses). The inner chain's length
+// counts in every outer chain through that off: the potentials behind each side of its
+// contradiction, those behind both counted twice, less the assumption and the candidate
+// itself on each side (the reference's ratings of these chains come out so).
 bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     if (nestedBusy) return false;
     const int before = out->count;
@@ -539,7 +542,7 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
             Potential causes[maxNestedCauses];
             const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
             const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
-            const int innerLength = ancestorCount(nestedScratch, bad, opposite(bad)) - 2;
+            const int innerLength = ancestorCount(nestedScratch, bad) + ancestorCount(nestedScratch, opposite(bad)) - 4;
             deriveWeighted(out, potentialOf(cell, digit, false), causes, causeCount, innerLength);
         });
         if (workBudgetSpent()) break;

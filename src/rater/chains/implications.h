@@ -10,12 +10,14 @@
 //               two candidates, a unit with two places); dynamic links also count what the
 //               assumptions so far have turned off.
 // The (+) rules go further once nothing is left to follow: pointing and claiming, then hidden
-// pairs, on the grid the assumptions left (each removal caused by the offs that made the
-// pattern), then, for nested chains, every candidate left whose own chains (static or
-// dynamic) on that grid contradict is off, and (multiple nesting) what the static chains
-// from every candidate of a cell, or every place of a digit in a unit, all turn off is off.
+// pairs, then naked pairs, then X-wings, on the grid the assumptions left (each removal
+// caused by the offs that made the pattern), then, for nested chains, every candidate left
+// whose own chains (static or dynamic) on that grid contradict is off, and (multiple
+// nesting) what the static chains from every candidate of a cell, or every place of a digit
+// in a unit, all turn off is off; such an off carries the length of the inner chains.
 // A contradiction is a candidate derived both on and off. Every derived potential keeps its
-// causes, so the chain that led to it can be measured (its ancestors) and written out.
+// causes, so the chain that led to it can be measured (its ancestors, plus the inner
+// lengths they carry) and written out.
 // Work is saved only where the outcome cannot differ: static reaches come from the closures
 // of the grid's static link graph, same-digit propagations are kept per digit while its cells
 // stay the same, and a reach table keeps its propagations for the finders that follow a
@@ -124,7 +126,8 @@ bool shareAny(const Reach* const* reaches, int count);
 /// derived. Returns false when a contradiction was found (see `out->contradiction`).
 bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out);
 
-/// The number of distinct potentials `target` depends on, itself included (assumptions too).
+/// The number of distinct potentials `target` depends on, itself included (assumptions too),
+/// plus the inner chain lengths those potentials carry.
 /// None: `target` must be derived in `from`.
 int ancestorCount(const Implications& from, Potential target);
 
