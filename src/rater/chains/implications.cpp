@@ -522,11 +522,12 @@ void deriveNestedMultipleChains(const Grid& grid, const Grid& reduced, Implicati
 }
 
 // Nested chains: on the grid the implications so far leave, each candidate left is assumed
-// on and followed with the inner rule; a contradiction turns it off, caused by the outer
-// offs the inner chain's links relied on (see nestedCauses). The inner chain's length
-// counts in every outer chain through that off: the potentials behind each side of its
-// contradiction, those behind both counted twice, less the assumption and the candidate
-// itself on each side (the reference's ratings of these chains come out so).
+// on, then off, and followed with the inner rule; a contradiction sets the opposite (off, or
+// on: the cell takes the digit), caused by the outer offs the inner chain's links relied on
+// (see nestedCauses). The inner chain's length counts in every outer chain through what it
+// set: the potentials behind each side of its contradiction, those behind both counted
+// twice, less the assumption and the candidate itself on each side (the reference's ratings
+// of these chains come out so).
 bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     if (nestedBusy) return false;
     const int before = out->count;
@@ -536,14 +537,17 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
         if (reduced.value[cell] != 0) continue;
         forEachDigit(reduced.candidates[cell], [&](int digit) {
-            if (out->contradiction >= 0 || out->has(potentialOf(cell, digit, false))) return;
-            const Potential assumption = potentialOf(cell, digit, true);
-            if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) return;
-            Potential causes[maxNestedCauses];
-            const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
-            const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
-            const int innerLength = ancestorCount(nestedScratch, bad) + ancestorCount(nestedScratch, opposite(bad)) - 4;
-            deriveWeighted(out, potentialOf(cell, digit, false), causes, causeCount, innerLength);
+            for (const bool on : {true, false}) {
+                const Potential assumption = potentialOf(cell, digit, on);
+                if (out->contradiction >= 0 || out->has(opposite(assumption))) continue;
+                if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) continue;
+                Potential causes[maxNestedCauses];
+                const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
+                const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
+                const int innerLength =
+                    ancestorCount(nestedScratch, bad) + ancestorCount(nestedScratch, opposite(bad)) - 4;
+                deriveWeighted(out, opposite(assumption), causes, causeCount, innerLength);
+            }
         });
         if (workBudgetSpent()) break;
     }
