@@ -71,10 +71,12 @@ struct Implications {
     Potential order[potentialCount] = {};                // in the order derived
     std::uint16_t causeStart[potentialCount] = {};      // into causes, for each derived potential
     std::uint8_t causeCount[potentialCount] = {};
-    Potential causes[potentialCount * 16] = {};  // at most 16 causes each
+    Potential causes[potentialCount * 16] = {};  // 16 causes each at most, a nested conclusion
+                                                 // up to 64 while the others keep room for 16
     int causeTop = {};
     // Potentials derived by an inner chain (nested rules), with the inner chain's length,
-    // which counts in the length of every chain through them.
+    // which counts in the length of every chain through them (past maxWeighted of them, the
+    // rest count as plain potentials).
     static constexpr int maxWeighted = 256;
     int weightedCount = {};
     Potential weighted[maxWeighted] = {};
