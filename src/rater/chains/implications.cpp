@@ -394,6 +394,10 @@ bool deriveXWings(const Grid& grid, Implications* out) {
 constinit Implications nestedScratch;
 bool nestedBusy = false;
 
+// The static closures of a grid (defined with the reach tables below).
+void findStaticClosures(const Grid& grid);
+bool closureHolds(Potential assumption, int* count);
+
 // Derives `p` with its causes (as many as leave every potential still to come room for
 // maxCauses), carrying the length `inner` of the inner chain that derived it.
 void deriveWeighted(Implications* out, Potential p, const Potential* causes, int causeCount, int inner) {
@@ -533,6 +537,9 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     const int before = out->count;
     const Grid reduced = reducedGrid(grid, *out);
     const LinkRule inner = rule == LinkRule::nestedDynamic ? LinkRule::dynamics : LinkRule::statics;
+    // Static inner chains: only those whose closure holds a contradiction are followed (the
+    // others spend the work their propagation would have).
+    if (inner == LinkRule::statics) findStaticClosures(reduced);
     nestedBusy = true;
     for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
         if (reduced.value[cell] != 0) continue;
@@ -540,6 +547,12 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
             for (const bool on : {true, false}) {
                 const Potential assumption = potentialOf(cell, digit, on);
                 if (out->contradiction >= 0 || out->has(opposite(assumption))) continue;
+                int reached = 0;
+                if (inner == LinkRule::statics && closureHolds(assumption, &reached)) {
+                    propagationWork += reached;
+                    spendWork(reached);
+                    continue;
+                }
                 if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) continue;
                 Potential causes[maxNestedCauses];
                 const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
@@ -773,22 +786,29 @@ void findStaticClosures(const Grid& grid) {
         });
 }
 
+// True when the closure of `assumption` (from the last findStaticClosures) holds no
+// candidate both on and off; its size in `*count` (what propagate would derive).
+bool closureHolds(Potential assumption, int* count) {
+    const Reach& closure = closures.closure[closures.component[assumption]];
+    bool clash = false;
+    *count = 0;
+    for (int d = 0; d < 9; ++d) {
+        clash = clash || !(closure.on[d] & closure.off[d]).empty();
+        *count += closure.on[d].count() + closure.off[d].count();
+    }
+    return !clash;
+}
+
 // The reach of `assumption` under static links, from its closure when that holds no
 // contradiction (else propagated into `scratch`), with the work propagate spends.
 void fillStaticReach(const Grid& grid, Potential assumption, Implications* scratch, Reach* reach) {
-    const Reach& closure = closures.closure[closures.component[assumption]];
     int count = 0;
-    bool clash = false;
-    for (int d = 0; d < 9; ++d) {
-        clash = clash || !(closure.on[d] & closure.off[d]).empty();
-        count += closure.on[d].count() + closure.off[d].count();
-    }
-    if (clash) {
+    if (!closureHolds(assumption, &count)) {
         propagate(grid, &assumption, 1, LinkRule::statics, scratch);
         keepReach(*scratch, reach);
         return;
     }
-    *reach = closure;
+    *reach = closures.closure[closures.component[assumption]];
     reach->holds = true;
     propagationWork += count;
     spendWork(count);
