@@ -35,7 +35,7 @@ void BM_RatePuzzle(benchmark::State& state, const RateCase& c) {
         state.SkipWithError("the rater calls the puzzle not unique");
         return;
     }
-    char label[96];
+    char label[sizeof rating.technique + 16];  // the rating, a "+" and the name
     std::snprintf(label, sizeof label, "%d.%d%s %s", rating.tenths / 10, rating.tenths % 10,
                   rating.bounded ? "+" : "", rating.technique);
     state.SetLabel(label);
