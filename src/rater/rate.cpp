@@ -64,12 +64,13 @@ void startRating(Rating* rating) {
     rating->belowShown = false;
 }
 
-// Takes `step` as the path's hardest so far when it is rated above every earlier step, as
-// the reference compares ratings: a step rated a hair below the rating it shows comes after
-// the others that show it.
+// A rating in the order the reference compares ratings: a step rated a hair below the rating
+// it shows comes after the others that show it.
+constexpr int hardnessOrder(int tenths, bool belowShown) { return 2 * tenths - (belowShown ? 1 : 0); }
+
+// Takes `step` as the path's hardest so far when it is rated above every earlier step.
 void noteStep(const Step& step, Rating* rating) {
-    const int order = 2 * step.rating - (step.ratedBelowShown ? 1 : 0);
-    if (order <= 2 * rating->tenths - (rating->belowShown ? 1 : 0)) return;
+    if (hardnessOrder(step.rating, step.ratedBelowShown) <= hardnessOrder(rating->tenths, rating->belowShown)) return;
     rating->tenths = step.rating;
     rating->belowShown = step.ratedBelowShown;
     nameStep(step, rating->technique, sizeof rating->technique);

@@ -30,6 +30,17 @@ constexpr int noRating = 1000;
 
 constexpr int chainRating(int base, int nodes) { return base + chainLengthTerm(nodes - 2); }
 
+// The base of a technique this file finds.
+constexpr int baseOf(Technique technique) {
+    switch (technique) {
+        case Technique::turbotFish:
+        case Technique::forcingXChain: return forcingXChainBase;
+        case Technique::xCycle:
+        case Technique::yCycle: return xCycleBase;
+        default: return mixedCycleBase;  // bidirectional cycles and forcing chains
+    }
+}
+
 // A step found: enough to read its chain again.
 struct Found {
     Technique technique;
@@ -391,10 +402,7 @@ void searchKinds(Search* s, unsigned kinds) {
 void describeFound(Search* s, Step* step) {
     const Found& found = s->best;
     clearStep(step, found.technique, found.rating);
-    const int base = found.technique == Technique::turbotFish || found.technique == Technique::forcingXChain
-                         ? forcingXChainBase
-                     : found.technique == Technique::xCycle || found.technique == Technique::yCycle ? xCycleBase
-                                                                                                     : mixedCycleBase;
+    const int base = baseOf(found.technique);
     step->ratedBelowShown = sumFallsBelowShown(base, found.rating - base);
     int count;
     if (found.cycle) {
