@@ -42,7 +42,7 @@ class QuietStdout {
 // Successive calls from one seeded sequence, failed fills (return 0) included.
 void BM_CreateGrid(benchmark::State& state) {
     std::memset(&board, 0, sizeof board);
-    srandom(1);
+    seedRandom(&threadRandom, 1);
     int filled = 0;
     for (auto _ : state) filled += createGrid();
     state.SetItemsProcessed(state.iterations());
@@ -54,7 +54,7 @@ BENCHMARK(BM_CreateGrid)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 // state after one createGrid, the generator reseeded.
 void BM_HideBlocks(benchmark::State& state) {
     std::memset(&board, 0, sizeof board);
-    srandom(4);
+    seedRandom(&threadRandom, 4);
     while (createGrid() != 1) {
     }
     static BoardState filled;
@@ -62,7 +62,7 @@ void BM_HideBlocks(benchmark::State& state) {
     int result = 0;
     for (auto _ : state) {
         std::memcpy(&board, &filled, sizeof board);
-        srandom(9);
+        seedRandom(&threadRandom, 9);
         result = hideBlocks(320, 0);
     }
     int emptied = 0;
@@ -80,7 +80,7 @@ void BM_Generate(benchmark::State& state, int numberToHide) {
     int found = 0;
     for (auto _ : state) {
         std::memset(&board, 0, sizeof board);
-        srandom(seed++);
+        seedRandom(&threadRandom, seed++);
         found += runGenerateMode(numberToHide, 0, defaultGenerateLimits) == exitOk;
     }
     state.SetItemsProcessed(state.iterations());
@@ -97,7 +97,7 @@ void BM_GenerateBatch(benchmark::State& state, int numberToHide) {
     constexpr int count = 300;
     int status = exitOk;
     while (state.KeepRunningBatch(count)) {
-        srandom(1);
+        seedRandom(&threadRandom, 1);
         status = runGenerateBatch(numberToHide, 0, count, defaultGenerateLimits);
     }
     state.SetItemsProcessed(state.iterations());

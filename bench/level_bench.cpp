@@ -30,7 +30,7 @@ ShapeRequest levelRequest(int level, Symmetry symmetry) {
 // Iterations are puzzles of one seeded sequence; "found" is the share made within the limit.
 void BM_Level(benchmark::State& state, int level, LevelStrategy strategy) {
     const ShapeRequest request = levelRequest(level, symmetryNone);
-    srandom(1);
+    seedRandom(&threadRandom, 1);
     int found = 0;
     for (auto _ : state) {
         int puzzle[cellCount], solution[cellCount];
@@ -53,7 +53,7 @@ void BM_Range(benchmark::State& state) {
     ShapeRequest request = levelRequest(0, symmetryNone);
     request.level = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const LevelStrategy strategy = state.range(2) == 0 ? stopBySearch : stopAtRatio;
-    srandom(3);
+    seedRandom(&threadRandom, 3);
     int found = 0;
     for (auto _ : state) {
         int puzzle[cellCount], solution[cellCount];
@@ -77,7 +77,7 @@ BENCHMARK(BM_Range)
 // One grid per call: the share of grids whose thinning gives a puzzle of the level.
 void BM_LevelOneGrid(benchmark::State& state, int level, LevelStrategy strategy) {
     const ShapeRequest request = levelRequest(level, symmetryNone);
-    srandom(2);
+    seedRandom(&threadRandom, 2);
     int found = 0;
     for (auto _ : state) {
         int puzzle[cellCount], solution[cellCount];
@@ -115,7 +115,7 @@ BENCHMARK_CAPTURE(BM_LevelOneGrid, extreme_search, 4, stopBySearch)
 void BM_Symmetric(benchmark::State& state, Symmetry symmetry) {
     ShapeRequest request;
     request.symmetry = symmetry;
-    srandom(1);
+    seedRandom(&threadRandom, 1);
     int found = 0;
     for (auto _ : state) {
         int puzzle[cellCount], solution[cellCount];

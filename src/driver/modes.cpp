@@ -88,8 +88,8 @@ int runNonet(int argc, const char* const* argv, GenerateLimits limits) {
     const int status = readOptions(argc, argv, &settings);
     if (status != exitOk || settings.answered) return status;
     // The same -s and options always give the same output; without -s the clock seeds.
-    srandom(settings.seedGiven ? static_cast<unsigned>(settings.seed)
-                               : static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(&threadRandom, settings.seedGiven ? static_cast<unsigned>(settings.seed)
+                                                 : static_cast<unsigned>(std::time(nullptr)));
     if (settings.puzzlesFromInput) return runPuzzleStream(STDIN_FILENO, settings.action);
     if (settings.puzzleGiven && settings.action == rateAction) return runRateMode();
     if (settings.puzzleGiven && settings.action == explainAction) return runExplainMode();

@@ -1,12 +1,8 @@
 // The generator's random draws. Both divide a random value by a fixed divisor and draw
 // again on the few top values that would give a position past the end, so every position
 // comes from exactly `divisor` values.
-#include <cstdlib>
-
 #include "board/board.h"
 #include "generator/generator.h"
-
-long (*randomSource)() = random;
 
 namespace {
 constexpr long randomMax = 2147483647;

@@ -1,11 +1,32 @@
 // The generator: a random complete grid, then random clue removal under a uniqueness test.
 #pragma once
 
+#include <cstdint>
+
 #include "board/board.h"
 
-/// Where the generator's random values come from: values 0..2147483647, like random().
-/// Tests point it at a scripted source; everything else leaves it at random().
-extern long (*randomSource)();
+/// A random sequence of nonet's own: values 0..2147483647, for a seed the same as glibc's
+/// random() after srandom(seed), on every platform (random.cpp says how).
+struct RandomState {
+    std::uint32_t table[31];
+    int front, rear;  // the table entries the next value adds
+};
+
+/// Starts `state`'s sequence for `seed`. None.
+void seedRandom(RandomState* state, unsigned seed);
+
+/// The next value of `state`'s sequence, 0..2147483647.
+long nextRandom(RandomState* state);
+
+/// The calling thread's sequence, which the generator draws from (seed it with seedRandom).
+extern thread_local RandomState threadRandom;
+
+/// nextRandom(&threadRandom).
+long nextThreadRandom();
+
+/// Where the generator's random values come from, per thread: values 0..2147483647.
+/// Tests point it at a scripted source; everything else leaves it at nextThreadRandom.
+extern thread_local long (*randomSource)();
 
 /// A uniform position in 0..n-1 for 1 <= n <= 9: a random value divided by 2147483647 / n,
 /// drawn again while the quotient is n or more. Calls randomSource even for n = 1.

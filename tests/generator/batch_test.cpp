@@ -99,7 +99,7 @@ TEST(GenerateBatch, UnreachableCountPrintsOnlyTheMessage) {
 TEST(GenerateBatch, RunningOutOfAttemptsKeepsTheLinesMadeBefore) {
     constexpr GenerateLimits oneAttempt = {1, 1};
     constexpr int seed = 4;  // with these limits puzzles 1 and 2 are made, puzzle 3 is not
-    srandom(seed);
+    seedRandom(&threadRandom, seed);
     testing::internal::CaptureStdout();
     const int status = runGenerateBatch(320, 0, 10, oneAttempt);
     const std::string out = testing::internal::GetCapturedStdout();

@@ -255,8 +255,8 @@ TEST_F(Filler, ACallAfterAFailureStartsFromAnEmptyGrid) {
 
 TEST_F(Filler, EveryFillFromTheRealSourceIsValidOrFailsCleanly) {
     // Lists carry over from fill to fill here, as they do in a run.
-    randomSource = random;
-    srandom(12345);
+    randomSource = nextThreadRandom;
+    seedRandom(&threadRandom, 12345);
     int filled = 0;
     for (int k = 0; k < 300; ++k) {
         SCOPED_TRACE(k);

@@ -73,11 +73,11 @@ TEST(JudgeDifficulty, TestsTheDistanceInOrder) {
 const char* const entryText =
     "713948265289765431645132897568213749421697358397854126874526913136479582952381674";
 
-// Values that the generator took, recorded; glibc random() behind them.
+// Values that the generator took, recorded; the thread's own sequence behind them.
 std::vector<long> valuesSeen;
 std::vector<int> guessesSeen;  // board.guesses at each draw
 long recordedRandom() {
-    const long value = random();
+    const long value = nextThreadRandom();
     valuesSeen.push_back(value);
     guessesSeen.push_back(board.guesses);
     return value;
@@ -99,9 +99,9 @@ class Removal : public ScriptedRandomTest {
             board.arrayFields[cell] = entry[static_cast<size_t>(cell)];
     }
 
-    // After `values`, seeded glibc random() values, recorded.
+    // After `values`, the seeded sequence's values, recorded.
     static void useSeeded(unsigned seed, std::vector<long> values = {}) {
-        srandom(seed);
+        seedRandom(&threadRandom, seed);
         useScript(std::move(values), recordedRandom);
     }
 

@@ -1,6 +1,7 @@
-// A scripted stand-in for random() and the fixture that installs it. The generator takes
+// A scripted stand-in for the generator's random sequence and the fixture that installs it. The generator takes
 // every random value through randomSource; a test points it at scriptedRandom, which hands
-// out a table of values in order and counts them, and puts random back afterwards.
+// out a table of values in order and counts them, and puts the thread's own sequence back
+// afterwards.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ class ScriptedRandomTest : public ::testing::Test {
         std::memset(&board, 0, sizeof board);
         useScript({});
     }
-    void TearDown() override { randomSource = random; }
+    void TearDown() override { randomSource = nextThreadRandom; }
 
     /// From now on the generator receives `values`, then whatever `then` yields.
     static void useScript(std::vector<long> values, long (*then)() = nullptr) {
