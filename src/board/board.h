@@ -1,4 +1,4 @@
-// The board model: the one process-wide board state, the cell geometry and the
+// The board model: the board state (one per thread), the cell geometry and the
 // functions that read and keep it.
 //
 // Words used throughout nonet:
@@ -25,8 +25,8 @@ struct BoardState {
     int guesses;                           // branchings made by the search since the last reset
 };
 
-/// The one board state of the process, statically allocated and all zero at start.
-extern BoardState board;
+/// The calling thread's board state, all zero when the thread starts.
+extern constinit thread_local BoardState board;
 
 /// First cell of each 3x3 block, blocks numbered row by row.
 inline constexpr int blockStarts[9] = {0, 3, 6, 27, 30, 33, 54, 57, 60};

@@ -40,7 +40,7 @@ void writeAnswer(PuzzleAction action, const int* puzzle) {
     rater::Rating rating;
     const int status = action == rateAction ? rater::ratePuzzle(puzzle, &rating)
                                             : rater::explainPuzzle(puzzle, &rating, writeStepLine, nullptr);
-    if (status != rater::rateNotUnique) writeRatingLine(rating);
+    if (status == rater::rateDone || status == rater::rateBounded) writeRatingLine(rating);
 }
 
 int runSolveMode() {

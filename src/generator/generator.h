@@ -19,14 +19,15 @@ void seedRandom(RandomState* state, unsigned seed);
 long nextRandom(RandomState* state);
 
 /// The calling thread's sequence, which the generator draws from (seed it with seedRandom).
-extern thread_local RandomState threadRandom;
+extern constinit thread_local RandomState threadRandom;
 
 /// nextRandom(&threadRandom).
 long nextThreadRandom();
 
 /// Where the generator's random values come from, per thread: values 0..2147483647.
 /// Tests point it at a scripted source; everything else leaves it at nextThreadRandom.
-extern thread_local long (*randomSource)();
+using RandomSourceFunction = long (*)();
+extern constinit thread_local RandomSourceFunction randomSource;
 
 /// A uniform position in 0..n-1 for 1 <= n <= 9: a random value divided by 2147483647 / n,
 /// drawn again while the quotient is n or more. Calls randomSource even for n = 1.

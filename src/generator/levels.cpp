@@ -33,8 +33,9 @@ Fit fitOf(const int* puzzle, TenthsRange range) {
     const bool open = range.maxTenths == openTenths;
     const int cap = open ? range.minTenths - 1 : range.maxTenths;
     const bool withChains = open || cap >= firstChainTenths;
-    if (rater::ratePuzzleUpTo(puzzle, cap, withChains, &rating) == rater::rateNotUnique)
-        return above;  // never: the thinning keeps one solution
+    const int status = rater::ratePuzzleUpTo(puzzle, cap, withChains, &rating);
+    if (status != rater::rateDone && status != rater::rateBounded)
+        return above;  // no memory to rate with (never no single solution: the thinning keeps one)
     if (rating.bounded) {
         if (!open) return above;
         return rating.tenths >= range.minTenths ? inside : below;

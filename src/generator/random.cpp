@@ -28,11 +28,11 @@ long advance(RandomState* state) {
 
 }  // namespace
 
-thread_local RandomState threadRandom;
+constinit thread_local RandomState threadRandom = {};
 
 long nextThreadRandom() { return advance(&threadRandom); }
 
-thread_local long (*randomSource)() = nextThreadRandom;
+constinit thread_local RandomSourceFunction randomSource = nextThreadRandom;
 
 void seedRandom(RandomState* state, unsigned seed) {
     if (seed == 0) seed = 1;

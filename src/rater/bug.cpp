@@ -180,7 +180,7 @@ bool findType3In(const Grid& grid, const Grave& grave, int unit, Step* step) {
 bool findType3(const Grid& grid, const Grave& grave, Step* step) {
     int units[3];
     const int count = sharedUnits(grave, units);
-    static Step trial;
+    thread_local Step trial;
     bool found = false;
     for (int k = 0; k < count; ++k) {
         if (!findType3In(grid, grave, units[k], &trial)) continue;
@@ -227,7 +227,7 @@ bool findBug(const Grid& grid, Step* step) {
     Grave grave;
     if (!findGrave(grid, &grave)) return false;
     if (findType1(grid, grave, step) || findType2(grid, grave, step)) return true;
-    static Step type3;
+    thread_local Step type3;
     const bool found3 = findType3(grid, grave, &type3);
     if (found3 && type3.rating < 57) {
         *step = type3;

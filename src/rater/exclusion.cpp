@@ -234,7 +234,7 @@ bool tryAlignedSet(const Grid& grid, AlignedSet* set, CellSet common, Step* step
 // none of whose cells changed, and none of whose common peers changed while holding 2..size
 // candidates (before or after), finds nothing again and is skipped. The rater asks at every
 // step of a hard puzzle, and between two asks a step or two change a few cells.
-constinit GridSnapshot nothingFound[2];  // pairs, triplets
+constinit thread_local GridSnapshot nothingFound[2];  // pairs, triplets
 
 // The cells a set must touch to be tried: `members` whose candidates changed since the last
 // grid on which nothing was found, `excluders` those of them that may exclude on either grid.

@@ -118,7 +118,7 @@ bool findFishOfKind(const Grid& grid, Step* step, int n, unsigned digits, const 
 // Per size, the last grid on which no fish was found. A digit's fish depend on its own
 // candidates alone, so a digit whose candidates did not change since that grid has none
 // again and is not looked at.
-constinit GridSnapshot nothingFound[5];
+constinit thread_local GridSnapshot nothingFound[5];
 
 bool findFish(const Grid& grid, Step* step, int n, Technique technique, int rating) {
     const unsigned digits = digitsChangedSince(nothingFound[n], grid);

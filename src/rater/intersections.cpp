@@ -67,7 +67,7 @@ struct Patternless {
     unsigned digits = 0;
 };
 
-constinit Patternless noPointing, noClaiming;
+constinit thread_local Patternless noPointing, noClaiming;
 
 // The reference's order: lines of columns before rows; within a kind, digits ascending;
 // for each digit, blocks (pointing) or lines (claiming) in order. Digits that `memory` knows

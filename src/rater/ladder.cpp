@@ -43,7 +43,7 @@ constexpr Finder ladder[] = {
 
 constexpr int singlesRungs = 2;  // full house, hidden single
 
-long workLeft = 0;
+thread_local long workLeft = 0;
 
 bool findFromRung(const Grid& grid, Step* step, int firstRung) {
     for (int rung = firstRung; rung < static_cast<int>(std::size(ladder)); ++rung) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "rater/rater.h"
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 #include "rater/text.h"
 #include "solver/solver.h"
@@ -79,6 +80,7 @@ void noteStep(const Step& step, Rating* rating) {
 // Walks the path step by step, each shown to `sink`, until the grid is solved or the budget
 // runs out.
 int explainPath(const int* puzzle, Rating* rating, StepLineSink sink, void* context, long budget) {
+    if (!reserveScratch()) return rateNoMemory;
     Solution solution;
     if (!solveUniquely(puzzle, &solution)) return rateNotUnique;
     Grid grid;
@@ -129,6 +131,7 @@ bool placeOpeningSingles(Grid* grid, Rating* rating, int capTenths) {
 // nor their ratings change the result. A path that singles finish needs no solver: each
 // placement was forced, so the grid they fill is the only solution.
 int ratePath(const int* puzzle, Rating* rating, int capTenths, long budget) {
+    if (!reserveScratch()) return rateNoMemory;
     Grid grid;
     if (!loadGrid(puzzle, &grid)) return rateNotUnique;
     startRating(rating);

@@ -20,6 +20,7 @@ enum RateStatus {
     rateNotUnique = 0,  // the puzzle has no solution or several (or a value outside 0..9)
     rateDone = 1,       // rated to the end of the path
     rateBounded = 2,    // the work limit was reached: rating->bounded is set
+    rateNoMemory = 3,   // the thread's working memory could not be made: nothing was rated
 };
 
 /// Rates `puzzle` (81 values, 0 an empty cell, 1..9 a given). Returns rateNotUnique with

@@ -92,7 +92,7 @@ void namePattern(Step* step, int unit, unsigned positions, unsigned digits) {
 // on the candidates of the unit's cells alone, so a unit none of whose cells changed since
 // that grid has nothing again and is not searched. The rater asks every finder at every
 // step of a hard puzzle, and a step changes a few units.
-constinit GridSnapshot nakedNothing[maxSetSize + 1], hiddenNothing[maxSetSize + 1], directHiddenNothing[maxSetSize + 1];
+constinit thread_local GridSnapshot nakedNothing[maxSetSize + 1], hiddenNothing[maxSetSize + 1], directHiddenNothing[maxSetSize + 1];
 
 // Calls search(unit) for each unit, in order, that changed since `nothing`, until it returns
 // true; remembers the grid in `nothing` when none does.

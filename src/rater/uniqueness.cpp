@@ -25,6 +25,7 @@
 // earlier set of the same unit removes does not count). The lowest rating wins, then the
 // lower type, then the first found. A loop is listed from its start cell, moving through
 // the units in the order block, row, column.
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 #include "rater/text.h"
 
@@ -150,7 +151,7 @@ bool completeLoops(LoopSearch* search, Loop* loop, Visit visit) {
 template <typename Visit>
 bool forEachLoopFrom(const Grid& grid, int start, Visit visit) {
     const unsigned digits = grid.candidates[start];
-    static LoopSearch search;
+    thread_local LoopSearch search;
     search.pool = cellsWith(grid, lowestDigit(digits));
     forEachDigit(digits, [&](int digit) { search.pool &= cellsWith(grid, digit); });
     for (int cell = 0; cell < start; ++cell)
@@ -159,7 +160,7 @@ bool forEachLoopFrom(const Grid& grid, int start, Visit visit) {
     for (int& count : search.unitCellCount) count = 0;
     addLoopCell(&search, start, false);
     search.stepsLeft = maxSearchSteps;
-    static Loop loop;
+    thread_local Loop loop;
     loop.cells[0] = start;
     loop.digits = digits;
     return completeLoops(&search, &loop, visit);
@@ -344,8 +345,8 @@ void tryLoop(const Grid& grid, const Loop& loop, Found* choice, Step* trial) {
 }  // namespace
 
 bool findUniqueLoop(const Grid& grid, Step* step) {
-    static Step trial;
-    static Found found;
+    thread_local Step trial;
+    Found& found = scratchTable<Found>();
     found.count = 0;
     for (int start = 0; start < cellCount; ++start)
         if (digitCount(grid.candidates[start]) == 2)

@@ -11,7 +11,7 @@ namespace {
 // (candidates only lost since), a wing needs its pivot or a pincer to have changed: with
 // both unchanged the same three cells made the same pattern before, and its targets held
 // the digit then too. So a pivot none of whose cell and peers changed is passed over.
-constinit GridSnapshot nothingFound[2];  // XY, XYZ
+constinit thread_local GridSnapshot nothingFound[2];  // XY, XYZ
 
 bool findWing(const Grid& grid, Step* step, bool withZ) {
     GridSnapshot* nothing = &nothingFound[withZ];

@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 
 namespace rater {
@@ -251,7 +252,7 @@ long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
     auto isCloser = [&](int node) {
         return node == closers[0] || node == closers[1] || node == closers[2] || node == closers[3];
     };
-    static CycleSearch search;  // large: made once for the program
+    CycleSearch& search = scratchTable<CycleSearch>();  // large: one per thread, stamps valid across calls
     if (++search.stamp == 0) {
         for (std::uint32_t& s : search.onStamp) s = 0;
         search.stamp = 1;

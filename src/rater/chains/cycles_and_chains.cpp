@@ -18,6 +18,7 @@
 
 #include "rater/chains/chain_rating.h"
 #include "rater/chains/chain_search.h"
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 #include "rater/text.h"
 
@@ -438,9 +439,8 @@ void describeFound(Search* s, Step* step) {
 // linkIsOn and linkCount (from the start to the end, or round the cycle from its start), and
 // variant: 1 for a cycle, 0 for a chain.
 bool findCyclesAndForcingChains(const Grid& grid, Step* step) {
-    // The search's tables are large: one for the program, its scratch stamps valid across calls.
-    static Search search;
-    Search* s = &search;
+    // The search's tables are large: one per thread, its scratch stamps valid across calls.
+    Search* s = &scratchTable<Search>();
     s->grid = &grid;
     s->best = Found{};
     s->limit = Found{};

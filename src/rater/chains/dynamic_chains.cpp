@@ -14,6 +14,7 @@
 
 #include "rater/chains/chain_choice.h"
 #include "rater/chains/multiple_chains.h"
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 
 namespace rater {
@@ -21,8 +22,11 @@ namespace {
 
 constexpr int dynamicBase = 85;
 
-constinit Implications sides[2];  // the implications of a candidate on, and off
-constinit ReachTable dynamicReach;
+// The implications of a candidate on, and off, and the reach table of the dynamic chains.
+struct DynamicTables {
+    Implications sides[2];
+    ReachTable reach;
+};
 
 // A contradiction from `assumption` in `from`: offers choice the step that sets its opposite.
 void offerContradiction(const Implications& from, Potential assumption, int base, Technique technique,
@@ -41,6 +45,7 @@ void offerContradiction(const Implications& from, Potential assumption, int base
 
 bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base, Technique technique,
                              ChainChoice* choice, Step* step) {
+    Implications* sides = scratchTable<DynamicTables>().sides;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
             for (const bool on : {true, false}) {
@@ -57,6 +62,7 @@ bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& 
 
 bool findDoubleChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base, Technique technique,
                       ChainChoice* choice, Step* step) {
+    Implications* sides = scratchTable<DynamicTables>().sides;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
             const Reach* both[2] = {&reach.on[cell][digit - 1], &reach.off[cell][digit - 1]};
@@ -88,7 +94,9 @@ struct DynamicFamily {
 
 bool findFamilyChain(const Grid& grid, const DynamicFamily& family, Step* step) {
     ChainChoice choice;
-    if (!fillReachTable(grid, family.rule, true, &sides[0], &dynamicReach)) return false;
+    DynamicTables& tables = scratchTable<DynamicTables>();
+    const ReachTable& dynamicReach = tables.reach;
+    if (!fillReachTable(grid, family.rule, true, &tables.sides[0], &tables.reach)) return false;
     findCellChains(grid, family.rule, dynamicReach, 2, family.base, family.cell, &choice, step);
     findDoubleChains(grid, family.rule, dynamicReach, family.base, family.twoSided, &choice, step);
     findRegionChains(grid, family.rule, dynamicReach, 2, family.base, family.region, &choice, step);

@@ -7,6 +7,7 @@
 // is the number of potentials behind the two sides of the contradiction, the assumption
 // not counted: (ancestors of the on side - 1) + (ancestors of the off side - 1).
 #include "rater/chains/chain_choice.h"
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 #include "rater/text.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int nishioBase = 75;
 
-constinit Implications nishio;
+struct NishioTables {
+    Implications nishio;
+};
 
 void appendPotential(TextBuffer* out, int cell, int digit, bool on) {
     appendCell(out, cell);
@@ -53,6 +56,7 @@ void setChainSource(Step* step, int cell, int digit, bool on) {
 
 bool findNishioChain(const Grid& grid, Step* step) {
     ChainChoice choice;
+    Implications& nishio = scratchTable<NishioTables>().nishio;
     for (int cell = 0; cell < cellCount; ++cell) {
         for (unsigned rest = grid.candidates[cell]; rest != 0; rest &= rest - 1) {
             const int digit = lowestDigit(rest);

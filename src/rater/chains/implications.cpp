@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 
 namespace rater {
@@ -15,7 +16,7 @@ constexpr int unitKindOrder[3] = {0, 2, 1};
 
 // The work spent by propagations so far, nested ones included: a propagation's share is
 // the difference across it.
-long propagationWork = 0;
+thread_local long propagationWork = 0;
 
 // Records `p` (of `cell` and `digit`) with its causes and queues it. None: the caller has
 // checked that `p` is not known and that there is no contradiction yet.
@@ -113,7 +114,7 @@ struct GridCounts {
     std::uint8_t digits[cellCount] = {};
 };
 
-constinit GridCounts lastCounts;
+constinit thread_local GridCounts lastCounts;
 
 // The counts of `grid`. They hold until a propagation on another grid: dynamic links copy
 // theirs at the start, so only the static links read them on, and those never nest.
@@ -391,8 +392,12 @@ bool deriveXWings(const Grid& grid, Implications* out) {
     return out->count > before;
 }
 
-constinit Implications nestedScratch;
-bool nestedBusy = false;
+// The inner chains' propagations, and whether a nested search is under way on this thread.
+struct NestedTables {
+    Implications inner;
+    Implications branches[9];
+};
+thread_local bool nestedBusy = false;
 
 // The static closures of a grid (defined with the reach tables below).
 void findStaticClosures(const Grid& grid);
@@ -481,7 +486,7 @@ Grid reducedGrid(const Grid& grid, const Implications& from) {
 // Offs that the static chains from each of `count` assumptions on `reduced` all derive are
 // off, caused by the outer offs the links of those chains relied on, and carrying their length.
 void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* assumptions, int count, Implications* out) {
-    static constinit Implications innerBranches[9];
+    Implications* innerBranches = scratchTable<NestedTables>().branches;
     CellSet common[9];
     for (int b = 0; b < count; ++b) {
         if (!propagate(reduced, &assumptions[b], 1, LinkRule::statics, &innerBranches[b])) return;
@@ -540,6 +545,7 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     // Static inner chains: only those whose closure holds a contradiction are followed (the
     // others spend the work their propagation would have).
     if (inner == LinkRule::statics) findStaticClosures(reduced);
+    Implications& nestedScratch = scratchTable<NestedTables>().inner;
     nestedBusy = true;
     for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
         if (reduced.value[cell] != 0) continue;
@@ -626,11 +632,13 @@ struct DigitMemo {
     std::uint16_t words[space] = {};
 };
 
-constinit DigitMemo digitMemos[9];
+struct DigitMemos {
+    DigitMemo memo[9];
+};
 
 // The memo of `digit`, emptied first when the digit's cells are not those of its records.
 DigitMemo& digitMemoFor(const Grid& grid, int digit) {
-    DigitMemo& memo = digitMemos[digit - 1];
+    DigitMemo& memo = scratchTable<DigitMemos>().memo[digit - 1];
     if (memo.top != 0 && memo.cells == cellsWith(grid, digit)) return memo;
     memo.cells = cellsWith(grid, digit);
     for (auto& starts : memo.start) starts[0] = starts[1] = -1;
@@ -709,7 +717,7 @@ struct StaticClosures {
     Reach closure[potentialCount] = {};  // per component
 };
 
-constinit StaticClosures closures;
+StaticClosures& closures() { return scratchTable<StaticClosures>(); }
 
 // Calls visit(q) for each potential that `p` leads to by a static link on `grid`.
 template <typename Visit>
@@ -739,7 +747,7 @@ void addToReach(Reach* reach, const Reach& more) {
 
 // Tarjan's search from `p`; closes each component as it finishes.
 void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
-    StaticClosures& c = closures;
+    StaticClosures& c = closures();
     c.index[p] = c.lowLink[p] = static_cast<std::int16_t>(c.nextIndex++);
     c.stack[c.stackTop++] = p;
     c.onStack[p] = true;
@@ -774,7 +782,7 @@ void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
 
 void findStaticClosures(const Grid& grid) {
     const GridCounts& counts = countsOf(grid);
-    StaticClosures& c = closures;
+    StaticClosures& c = closures();
     for (std::int16_t& index : c.index) index = -1;
     c.stackTop = c.nextIndex = c.componentCount = 0;
     for (int cell = 0; cell < cellCount; ++cell)
@@ -789,7 +797,8 @@ void findStaticClosures(const Grid& grid) {
 // True when the closure of `assumption` (from the last findStaticClosures) holds no
 // candidate both on and off; its size in `*count` (what propagate would derive).
 bool closureHolds(Potential assumption, int* count) {
-    const Reach& closure = closures.closure[closures.component[assumption]];
+    const StaticClosures& c = closures();
+    const Reach& closure = c.closure[c.component[assumption]];
     bool clash = false;
     *count = 0;
     for (int d = 0; d < 9; ++d) {
@@ -808,7 +817,8 @@ void fillStaticReach(const Grid& grid, Potential assumption, Implications* scrat
         keepReach(*scratch, reach);
         return;
     }
-    *reach = closures.closure[closures.component[assumption]];
+    const StaticClosures& c = closures();
+    *reach = c.closure[c.component[assumption]];
     reach->holds = true;
     propagationWork += count;
     spendWork(count);

@@ -9,6 +9,7 @@
 #include "rater/chains/multiple_chains.h"
 
 #include "rater/chains/chain_choice.h"
+#include "rater/scratch.h"
 #include "rater/techniques.h"
 
 namespace rater {
@@ -16,14 +17,18 @@ namespace {
 
 constexpr int multipleBase = 80;
 
-constinit Implications branches[9];
-constinit ReachTable staticReach;
+// The implications of each branch, and the reach table of the static chains.
+struct MultipleTables {
+    Implications branches[9];
+    ReachTable reach;
+};
 
 // The unit kinds in the order the units of a cell are tried: block, row, column.
 constexpr int unitKindOrder[3] = {0, 2, 1};
 
 // The `count` assumptions in full, for their chains (kept from the reach pass when it could).
 void followBranches(const Grid& grid, LinkRule rule, const ReachTable& reach, const Potential* assumptions, int count) {
+    Implications* branches = scratchTable<MultipleTables>().branches;
     for (int k = 0; k < count; ++k) recall(grid, assumptions[k], rule, reach, &branches[k]);
 }
 
@@ -42,7 +47,7 @@ bool findCellChains(const Grid& grid, LinkRule rule, const ReachTable& reach, in
         });
         if (!shareAny(reaches, count)) continue;
         followBranches(grid, rule, reach, assumptions, count);
-        offerCommonConclusions(branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
+        offerCommonConclusions(scratchTable<MultipleTables>().branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
             setChainConclusion(step, technique, rating, conclusion);
             setChainSource(step, cell, 0, true);
             step->variant = cellSource;
@@ -72,7 +77,7 @@ bool findRegionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
                 });
                 if (!shareAny(reaches, count)) continue;
                 followBranches(grid, rule, reach, assumptions, count);
-                offerCommonConclusions(branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
+                offerCommonConclusions(scratchTable<MultipleTables>().branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
                     setChainConclusion(step, technique, rating, conclusion);
                     setChainSource(step, cell, digit, true);
                     step->variant = regionSource;
@@ -88,7 +93,9 @@ bool findRegionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
 
 bool findMultipleChain(const Grid& grid, Step* step) {
     ChainChoice choice;
-    if (!fillReachTable(grid, LinkRule::statics, false, &branches[0], &staticReach)) return false;
+    MultipleTables& tables = scratchTable<MultipleTables>();
+    const ReachTable& staticReach = tables.reach;
+    if (!fillReachTable(grid, LinkRule::statics, false, &tables.branches[0], &tables.reach)) return false;
     findCellChains(grid, LinkRule::statics, staticReach, 3, multipleBase, Technique::cellForcingChain, &choice, step);
     if (workBudgetSpent()) return false;
     findRegionChains(grid, LinkRule::statics, staticReach, 3, multipleBase, Technique::regionForcingChain, &choice,

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "rater/scratch.h"
+
 namespace rater {
 namespace {
 
@@ -111,10 +113,18 @@ void visitCandidate(const ImplicationGraph& graph, int cell, int digit, TarjanSc
     }
 }
 
+// The scratch of a whole build, and the one that digit updates keep between calls.
+struct WholeGraphScratch {
+    TarjanScratch tarjan;
+};
+struct DigitUpdateScratch {
+    TarjanScratch tarjan;
+};
+
 }  // namespace
 
 void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachability* reach) {
-    static TarjanScratch t;  // large: made once for the program
+    TarjanScratch& t = scratchTable<WholeGraphScratch>().tarjan;
     reach->componentCount = 0;
     t.stackSize = 0;
     std::fill(std::begin(t.index), std::end(t.index), -1);
@@ -130,7 +140,8 @@ void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachabi
 }
 
 void updateDigitReachability(const Grid& grid, const ImplicationGraph& graph, unsigned digits, Reachability* reach) {
-    static TarjanScratch t;  // large: made once for the program
+    // Its own scratch, kept from call to call: only the nodes of `digits` are reset here.
+    TarjanScratch& t = scratchTable<DigitUpdateScratch>().tarjan;
     forEachDigit(digits, [&](int digit) {
         for (int cell = 0; cell < cellCount; ++cell)
             for (const bool on : {false, true}) {
