@@ -24,9 +24,10 @@ void writeRatingLine(const rater::Rating& rating) {
 
 namespace {
 
-void writeStepLine(const char* line, void*) {
+bool writeStepLine(const rater::Step&, const char* line, void*) {
     std::fputs(line, stdout);
     std::fputc('\n', stdout);
+    return true;
 }
 
 }  // namespace

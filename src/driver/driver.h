@@ -3,6 +3,7 @@
 // fuzzers can drive a whole run in process; main() only returns what runNonet returns.
 #pragma once
 
+#include "api/puzzle_text.h"
 #include "generator/generator.h"
 
 namespace rater {
@@ -144,20 +145,6 @@ void clearProgress(Progress* progress);
 /// m:ss left" (h:mm:ss from an hour on). Returns the length written (at most size - 1).
 int formatProgress(char* text, int size, int made, int total, double elapsedSeconds);
 
-/// Reads 81 cell characters of `text` ('0' or '.' an empty cell, '1'..'9' a given) into
-/// `grid`. Returns -1, or the position of the first character that is no cell (then
-/// `grid` is filled only up to it). `text` must hold at least 81 characters.
-int firstNonCellCharacter(const char* text, int* grid);
-
-/// Reads a line of nonet's own output format, the `length` characters of `text` without a
-/// line end: 81 fields separated by ':', each empty (an empty cell) or one digit 1..9,
-/// then the end, or '|' (the solution follows), a CR, a space or a tab and anything after.
-/// Returns false, `grid` unusable, when `text` is not such a line.
-bool readFieldLine(const char* text, int length, int* grid);
-
-/// The longest own-format line start readFieldLine needs to see: 81 one-digit fields, 80
-/// separators and the character after them.
-constexpr int longestFieldLine = 162;
 
 /// The output format: the 81 cells separated by ":", an empty cell an empty field, no line end.
 void displayJsVersion(const int* grid);

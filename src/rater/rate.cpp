@@ -63,23 +63,30 @@ void startRating(Rating* rating) {
     rating->technique[0] = '\0';
     rating->bounded = false;
     rating->belowShown = false;
+    rating->hasHardest = false;
+    rating->hardest = Technique::fullHouse;
+    rating->hardestStep = -1;
 }
 
 // A rating in the order the reference compares ratings: a step rated a hair below the rating
 // it shows comes after the others that show it.
 constexpr int hardnessOrder(int tenths, bool belowShown) { return 2 * tenths - (belowShown ? 1 : 0); }
 
-// Takes `step` as the path's hardest so far when it is rated above every earlier step.
-void noteStep(const Step& step, Rating* rating) {
+// Takes `step` (the path's step number `index`, -1 when not counted) as the path's hardest
+// so far when it is rated above every earlier step.
+void noteStep(const Step& step, int index, Rating* rating) {
     if (hardnessOrder(step.rating, step.ratedBelowShown) <= hardnessOrder(rating->tenths, rating->belowShown)) return;
     rating->tenths = step.rating;
     rating->belowShown = step.ratedBelowShown;
+    rating->hasHardest = true;
+    rating->hardest = step.technique;
+    rating->hardestStep = index;
     nameStep(step, rating->technique, sizeof rating->technique);
 }
 
-// Walks the path step by step, each shown to `sink`, until the grid is solved or the budget
-// runs out.
-int explainPath(const int* puzzle, Rating* rating, StepLineSink sink, void* context, long budget) {
+// Walks the path step by step, each shown to `sink`, until the grid is solved, the budget
+// runs out or the sink stops it.
+int explainPath(const int* puzzle, Rating* rating, StepSink sink, void* context, long budget) {
     if (!reserveScratch()) return rateNoMemory;
     Solution solution;
     if (!solveUniquely(puzzle, &solution)) return rateNotUnique;
@@ -88,12 +95,12 @@ int explainPath(const int* puzzle, Rating* rating, StepLineSink sink, void* cont
     startRating(rating);
     resetWorkBudget(budget);
     Step step;
-    while (grid.emptyCount > 0) {
+    for (int index = 0; grid.emptyCount > 0; ++index) {
         if (!takeCheckedStep(&grid, solution, findNextStep, &step, rating)) return rateBounded;
-        noteStep(step, rating);
+        noteStep(step, index, rating);
         char line[2048];
         describeStep(step, line, sizeof line);
-        sink(line, context);
+        if (!sink(step, line, context)) break;
     }
     return rateDone;
 }
@@ -118,7 +125,7 @@ bool placeOpeningSingles(Grid* grid, Rating* rating, int capTenths) {
         if (!placeSingles(grid, stage.kinds)) continue;
         Step step;
         clearStep(&step, stage.technique, stage.tenths);
-        noteStep(step, rating);
+        noteStep(step, -1, rating);
         if (stage.tenths > capTenths) return false;
     }
     return true;
@@ -147,7 +154,7 @@ int ratePath(const int* puzzle, Rating* rating, int capTenths, long budget) {
     Step step;
     while (grid.emptyCount > 0) {
         if (!takeCheckedStep(&grid, solution, findNextStepAfterSingles, &step, rating)) return rateBounded;
-        noteStep(step, rating);
+        noteStep(step, -1, rating);
         if (step.rating > capTenths) {
             rating->bounded = true;
             return rateBounded;
@@ -167,9 +174,26 @@ int ratePuzzleUpTo(const int* puzzle, int capTenths, bool withChains, Rating* ra
     return ratePath(puzzle, rating, capTenths, withChains ? workBudgetPerPuzzle : noChainBudget);
 }
 
-int explainPuzzle(const int* puzzle, Rating* rating, StepLineSink sink, void* context) {
+int explainPuzzle(const int* puzzle, Rating* rating, StepSink sink, void* context) {
     return explainPath(puzzle, rating, sink, context, workBudgetPerPuzzle);
 }
+
+int nextStepFrom(const int* position, const int* solution, Step* step) {
+    if (!reserveScratch()) return rateNoMemory;
+    Grid grid;
+    Solution known;
+    if (!loadGrid(position, &grid)) return rateBounded;  // the caller checked it against the solution
+    for (int cell = 0; cell < cellCount; ++cell) {
+        known.digits[cell] = solution[cell];
+        known.bits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));
+    }
+    resetWorkBudget(workBudgetPerPuzzle);
+    Rating unused;
+    startRating(&unused);
+    return takeCheckedStep(&grid, known, findNextStep, step, &unused) ? rateDone : rateBounded;
+}
+
+void releaseThreadMemory() { releaseScratch(); }
 
 const char* levelName(int tenths) {
     for (const Level& level : levels)

@@ -5,7 +5,12 @@
 // state and never touches the board of the other modes.
 #pragma once
 
+#include <cstdint>
+
 namespace rater {
+
+struct Step;
+enum class Technique : std::uint8_t;
 
 /// What rating a puzzle found.
 struct Rating {
@@ -13,6 +18,9 @@ struct Rating {
     char technique[96];   // the name of the first step with that rating (the longest takes 64 characters)
     bool bounded;         // the work limit ended the path early: `tenths` is a lower bound
     bool belowShown;      // the hardest step rates a hair below `tenths` (see Step::ratedBelowShown)
+    bool hasHardest;      // a step set the rating (not so for a complete grid)
+    Technique hardest;    // with hasHardest: that step's technique
+    int hardestStep;      // explainPuzzle: that step's index on the path; -1 otherwise
 };
 
 /// What ratePuzzle and explainPuzzle return.
@@ -35,11 +43,22 @@ int ratePuzzle(const int* puzzle, Rating* rating);
 /// that stays within the cap gives the rating ratePuzzle gives.
 int ratePuzzleUpTo(const int* puzzle, int capTenths, bool withChains, Rating* rating);
 
-/// Called by explainPuzzle with each step's line, "RATING TECHNIQUE: what it does", no line end.
-using StepLineSink = void (*)(const char* line, void* context);
+/// Called by explainPuzzle with each step and its line, "RATING TECHNIQUE: what it does", no
+/// line end. Returns false to stop the path after this step.
+using StepSink = bool (*)(const Step& step, const char* line, void* context);
 
-/// ratePuzzle that also hands every step's line to `sink`, in path order.
-int explainPuzzle(const int* puzzle, Rating* rating, StepLineSink sink, void* context);
+/// ratePuzzle that also hands every step and its line to `sink`, in path order. A path the
+/// sink stops returns rateDone with the rating of the steps so far.
+int explainPuzzle(const int* puzzle, Rating* rating, StepSink sink, void* context);
+
+/// The step the path takes next from `position` (81 values: a grid with some digits placed
+/// that agree with `solution`, the only solution of its puzzle), with the work limit of a
+/// rating. Returns rateDone with `step` filled, rateBounded when no step was found within
+/// the limit (or none agrees with the solution), rateNoMemory.
+int nextStepFrom(const int* position, const int* solution, Step* step);
+
+/// Frees the calling thread's working memory now; its next rating makes it again.
+void releaseThreadMemory();
 
 /// The named level of a rating in tenths: "easy", "medium", "hard", "expert" or "extreme".
 const char* levelName(int tenths);

@@ -1,4 +1,4 @@
-// The exact search: a complete search that counts a puzzle's solutions up to two. It shares
+// The exact search: a complete search that counts a puzzle's solutions up to a limit. It shares
 // nothing with the board or the two-candidate search; all its state is local.
 //
 // Representation. The grid is three bands of three rows. For each digit and band one 27-bit
@@ -87,9 +87,10 @@ struct State {
 };
 
 struct Run {
-    int solutions;
+    long solutions;
     long guesses;
     int* solution;
+    long limit;  // the search stops at this many solutions
 };
 
 // rowTriads[x] for a row x of 9 bits (bit = column): bit k set when block k's three
@@ -381,7 +382,7 @@ void recordSolution(const State& s, Run& run) {
 }
 
 // Searches below the propagated, incomplete state `s`, which it may overwrite; stops once
-// `run` holds two solutions.
+// `run` holds its limit of solutions.
 void search(State& s, Run& run) {
     const int cellIndex = pickBranchCell(s);
     const int band = cellIndex / 27, bit = cellIndex % 27;
@@ -389,7 +390,7 @@ void search(State& s, Run& run) {
     Word digits = 0;
     for (int digit = 0; digit < digitCount; ++digit)
         if (s.candidates[3 * digit + band] & cell) digits |= Word{1} << digit;
-    for (; digits != 0 && run.solutions < 2; digits &= digits - 1) {
+    for (; digits != 0 && run.solutions < run.limit; digits &= digits - 1) {
         ++run.guesses;
         const bool last = (digits & (digits - 1)) == 0;
         State copy;
@@ -415,10 +416,9 @@ bool placeGivens(const int* puzzle, State& s) {
     return true;
 }
 
-}  // namespace
-
-int solveExactlyCountingGuesses(const int* puzzle, int* solution, long* guesses) {
-    Run run{0, 0, solution};
+// Counts the solutions of `puzzle` up to `limit` (at least 1), the first into `solution`.
+long runSearch(const int* puzzle, int* solution, long limit, long* guesses) {
+    Run run{0, 0, solution, limit};
     State s;
     if (placeGivens(puzzle, s) && propagate(s)) {
         if (isComplete(s))
@@ -428,6 +428,17 @@ int solveExactlyCountingGuesses(const int* puzzle, int* solution, long* guesses)
     }
     *guesses = run.guesses;
     return run.solutions;
+}
+
+}  // namespace
+
+int solveExactlyCountingGuesses(const int* puzzle, int* solution, long* guesses) {
+    return static_cast<int>(runSearch(puzzle, solution, 2, guesses));
+}
+
+long countSolutions(const int* puzzle, long limit, int* solution) {
+    long guesses = 0;
+    return runSearch(puzzle, solution, limit < 1 ? 1 : limit, &guesses);
 }
 
 int solveExactly(const int* puzzle, int* solution) {

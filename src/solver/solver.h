@@ -54,3 +54,9 @@ int solveExactly(const int* puzzle, int* solution);
 /// every try counted (a cell with two candidates whose both digits were tried adds 2); 0
 /// when no branching was needed. Returns what solveExactly returns.
 int solveExactlyCountingGuesses(const int* puzzle, int* solution, long* guesses);
+
+/// Counts the solutions of `puzzle` up to `limit` (a limit below 1 counts as 1): returns
+/// 0..limit, `limit` meaning that many or more; 0 also when the givens break the rules or a
+/// value lies outside 0..9. The first solution found goes into `solution` (unspecified when
+/// none). Local state only, as solveExactly.
+long countSolutions(const int* puzzle, long limit, int* solution);

@@ -190,7 +190,10 @@ const HardestStepCase hardestStepCases[] = {
      "Forcing X-Chain"},
 };
 
-void keepLine(const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }
+bool keepLine(const rater::Step&, const char* line, void* lines) {
+    static_cast<std::vector<std::string>*>(lines)->push_back(line);
+    return true;
+}
 
 TEST(CyclesAndForcingChains, NameTheHardestStepAsTheReferenceComparesRatings) {
     for (const HardestStepCase& c : hardestStepCases) {

@@ -23,12 +23,13 @@ struct StepByStepPath {
     std::vector<std::string> techniques;
 };
 
-void collectStep(const char* line, void* context) {
+bool collectStep(const rater::Step&, const char* line, void* context) {
     auto* path = static_cast<StepByStepPath*>(context);
     const std::string text = line;  // "7.2 Forcing Chain: ..."
     const size_t space = text.find(' '), colon = text.find(':');
     path->tenths.push_back(static_cast<int>(std::stod(text.substr(0, space)) * 10 + 0.5));
     path->techniques.push_back(text.substr(space + 1, colon - space - 1));
+    return true;
 }
 
 StepByStepPath walkStepByStep(const Grid& puzzle) {

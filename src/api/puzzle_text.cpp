@@ -3,7 +3,7 @@
 // line of nonet's own output: 81 fields separated by ':', each empty or one digit 1..9,
 // optionally followed by '|' and the solution (as generate mode prints), or by a CR, a
 // space or a tab and anything after.
-#include "driver/driver.h"
+#include "api/puzzle_text.h"
 
 namespace {
 
