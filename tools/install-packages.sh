@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a set-up needs and this machine lacks, and nothing else:
 #   tools/install-packages.sh tool     the compiler and CMake: enough to build nonet
-#   tools/install-packages.sh tests    the above and GoogleTest: the test suite
+#   tools/install-packages.sh tests    the above, GoogleTest, pkg-config (the installed library's
+#                                      test), pybind11 and pytest for Debian's python3 (the Python
+#                                      module): the test suite
 #   tools/install-packages.sh ci       the above, Google Benchmark and clang with its
 #                                      sanitizer runtimes (benchmarks, fuzzers): what CI runs
 # Runs apt-get as root, through sudo when not root. Installs nothing, and needs neither,
@@ -10,8 +12,9 @@ set -euo pipefail
 
 case ${1:-} in
     tool) packages=(g++ cmake make) ;;
-    tests) packages=(g++ cmake make libgtest-dev) ;;
-    ci) packages=(g++ cmake make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev git) ;;
+    tests) packages=(g++ cmake make libgtest-dev pkg-config python3-dev pybind11-dev python3-pytest) ;;
+    ci) packages=(g++ cmake make libgtest-dev pkg-config python3-dev pybind11-dev python3-pytest
+                  libbenchmark-dev clang libclang-rt-14-dev git) ;;
     *) echo "usage: $0 tool|tests|ci" >&2; exit 2 ;;
 esac
 

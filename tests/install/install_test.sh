@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The library as a program outside the project meets it: installed into an empty prefix,
+# examples/puzzle_tool.c is built once with pkg-config and once as a CMake project with
+# find_package(nonet), and both print exactly what the nonet command line prints for the
+# same solve, rate, explain and generate requests.
+# usage: install_test.sh BUILD_DIR NONET_BINARY EXAMPLES_DIR
+set -euo pipefail
+build=$1 nonet=$2 examples=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+
+libdir=$(dirname "$(find "$prefix" -name nonet.pc)")/..
+export PKG_CONFIG_PATH=$libdir/pkgconfig
+cc -std=c99 -Wall -Wextra -Werror "$examples/puzzle_tool.c" $(pkg-config --cflags --libs nonet) -o "$work/with_pkg_config"
+
+cmake -S "$examples" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$work/cmake" > /dev/null
+
+puzzle=640090300093500008008100000030060004000805000500040090000007100300001480002080035
+chains=000000010400000000020000000000050407008000300001090000300400200050100000000806000
+failed=0
+same() {  # same EXPECTED_COMMAND... -- TOOL_ARGUMENTS...
+    local -a expected=() tool_args=()
+    while [ "$1" != -- ]; do expected+=("$1"); shift; done
+    shift
+    tool_args=("$@")
+    local want got
+    want=$("${expected[@]}"; echo "status $?")
+    for tool in "$work/with_pkg_config" "$work/cmake/puzzle_tool"; do
+        got=$(LD_LIBRARY_PATH=$libdir "$tool" "${tool_args[@]}"; echo "status $?")
+        if [ "$got" != "$want" ]; then
+            echo "differs: $(basename "$tool") ${tool_args[*]}"
+            diff <(echo "$want") <(echo "$got") | head -5
+            failed=1
+        fi
+    done
+}
+same "$nonet" -p "$puzzle" -- solve "$puzzle"
+same "$nonet" -r "$puzzle" -- rate "$puzzle"
+same "$nonet" -e "$puzzle" -- explain "$puzzle"
+same "$nonet" -e "$chains" -- explain "$chains"
+same "$nonet" -r 12345 -- rate 12345
+same "$nonet" -s 7 -- generate 7
+same "$nonet" -s 11 -l hard -- generate 11 hard
+exit $failed
