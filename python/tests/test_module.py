@@ -1,0 +1,148 @@
+"""The Python module against the command line and the stored reference ratings."""
+from concurrent.futures import ThreadPoolExecutor
+
+import pytest
+
+import nonet
+from conftest import grid_of_fields, rated, run_nonet
+
+HIDDEN_PAIR = "640090300093500008008100000030060004000805000500040090000007100300001480002080035"
+SOLUTION = "645298371193576248278134956837962514924815763561743892486357129359621487712489635"
+SEVERAL = "8.........95.......76.........426798...571243...893165......916....3.487....1.532"
+NONE = "534678912672195348198342567859761423426853791713924856961537284287419635345286177"
+
+
+@pytest.mark.parametrize("puzzle, expected", [
+    (HIDDEN_PAIR, SOLUTION),
+    (HIDDEN_PAIR.replace("0", "."), SOLUTION),
+    (SEVERAL, None),
+    (NONE, None),
+])
+def test_solve_gives_the_solution_only_when_it_is_the_only_one(puzzle, expected):
+    assert nonet.solve(puzzle) == expected
+
+
+@pytest.mark.parametrize("call", [nonet.solve, nonet.rate, nonet.explain, nonet.hint, lambda p: nonet.count(p, 2)])
+@pytest.mark.parametrize("text, message", [
+    ("12345", "puzzle must have 81 characters"),
+    ("0000x" + HIDDEN_PAIR[5:], "character 5 is 'x', not 0-9 or '.'"),
+])
+def test_what_is_no_puzzle_raises_value_error_with_the_message(call, text, message):
+    with pytest.raises(ValueError, match=message.replace(".", r"\.").replace("(", r"\(")):
+        call(text)
+
+
+def test_count_counts_up_to_the_limit():
+    assert nonet.count(HIDDEN_PAIR) == 1
+    assert nonet.count(SEVERAL, 1) == 1
+    assert nonet.count(SEVERAL, 100) == nonet.count(SEVERAL, 1000) >= 2
+    assert nonet.count(NONE, 10) == 0
+    with pytest.raises(ValueError):
+        nonet.count(HIDDEN_PAIR, 0)
+
+
+def test_rate_gives_the_reference_ratings():
+    for name in ("top95.tsv", "nonet_n60_s12.tsv", "sudoku_exchange_sample.tsv"):
+        for puzzle, rating, technique in rated(name, 25):
+            r = nonet.rate(puzzle)
+            assert (r.rating, r.technique, r.bounded) == (rating, technique, False), puzzle
+            assert r.level == nonet.levels()[[lvl[0] for lvl in nonet.levels()].index(r.level)][0]
+
+
+def test_rate_equals_the_command_line_on_a_rated_file():
+    puzzles = [row[0] for row in rated("top1465.tsv", 15)]
+    lines = run_nonet("-r", "-", stdin="\n".join(puzzles) + "\n").splitlines()
+    assert len(lines) == len(puzzles)
+    for puzzle, line in zip(puzzles, lines):
+        r = nonet.rate(puzzle)
+        assert f"{r.rating:.1f}{'+' if r.bounded else ''}|{r.level}|{r.technique}" == line
+
+
+def test_rate_refuses_puzzles_without_one_solution():
+    with pytest.raises(ValueError, match="more than one solution"):
+        nonet.rate(SEVERAL)
+    with pytest.raises(ValueError, match="no solution"):
+        nonet.rate(NONE)
+
+
+def test_explain_gives_the_lines_of_the_command_line_and_its_steps_reach_the_solution():
+    for puzzle in [HIDDEN_PAIR] + [row[0] for row in rated("top95.tsv", 20)]:
+        steps = nonet.explain(puzzle)
+        lines = run_nonet("-e", puzzle).splitlines()
+        assert [s.text for s in steps] == lines[:-1]
+        grid = list(puzzle.replace("0", "."))
+        solution = nonet.solve(puzzle)
+        for step in steps:
+            assert step.placed or step.removed
+            assert all(solution[cell] != str(digit) for cell, digit in step.removed)
+            for cell, digit in step.placed:
+                grid[cell] = str(digit)
+        assert "".join(grid) == solution
+        assert max(s.rating for s in steps) == nonet.rate(puzzle).rating
+
+
+def test_hint_gives_the_next_step_the_wrong_cells_or_none():
+    steps = nonet.explain(HIDDEN_PAIR)
+    assert nonet.hint(HIDDEN_PAIR).text == steps[0].text
+    (cell, digit), = steps[0].placed
+    position = HIDDEN_PAIR[:cell] + str(digit) + HIDDEN_PAIR[cell + 1:]
+    assert nonet.hint(HIDDEN_PAIR, position).text == steps[1].text
+    wrong = HIDDEN_PAIR[:2] + "1" + HIDDEN_PAIR[3:78] + "9" + HIDDEN_PAIR[79:]
+    assert nonet.hint(HIDDEN_PAIR, wrong) == [2, 78]
+    assert nonet.hint(HIDDEN_PAIR, SOLUTION) is None
+    with pytest.raises(ValueError, match="erases the given 6 at r1c1"):
+        nonet.hint(HIDDEN_PAIR, "." + HIDDEN_PAIR[1:])
+
+
+@pytest.mark.parametrize("options, arguments", [
+    (dict(seed=7), ["-s", "7"]),
+    (dict(seed=42, n=30), ["-s", "42", "-n", "30"]),
+    (dict(seed=5, n=400, g=5), ["-s", "5", "-n", "400", "-g", "5"]),
+    (dict(seed=3, level="hard"), ["-s", "3", "-l", "hard"]),
+    (dict(seed=9, level="7.0-", symmetry="rotate180"), ["-s", "9", "-l", "7.0-", "-y", "rotate180"]),
+    (dict(seed=2, symmetry="mirror", n=50), ["-s", "2", "-y", "mirror", "-n", "50"]),
+])
+def test_generate_gives_the_command_lines_puzzle(options, arguments):
+    made = nonet.generate(**options)
+    puzzle, solution = run_nonet(*arguments).split("|")
+    assert (made.puzzle, made.solution) == (grid_of_fields(puzzle), grid_of_fields(solution))
+    assert (made.seed, made.index) == (options["seed"], 0)
+    assert nonet.count(made.puzzle, 2) == 1
+
+
+def test_a_generator_gives_the_lines_of_a_batch():
+    lines = run_nonet("-s", "11", "-l", "medium", "-c", "5").splitlines()
+    made = [p for _, p in zip(range(5), nonet.Generator(seed=11, level="medium"))]
+    assert [grid_of_fields(line.split("|")[0]) for line in lines] == [p.puzzle for p in made]
+    assert [p.index for p in made] == [0, 1, 2, 3, 4]
+
+
+def test_generate_without_a_seed_differs_from_run_to_run():
+    assert len({nonet.generate().puzzle for _ in range(5)}) == 5
+
+
+@pytest.mark.parametrize("options, message", [
+    (dict(level="hardest"), "Level must be easy, medium, hard, expert, extreme, MIN-MAX or MIN- (as 7.0-7.9)"),
+    (dict(level="7.9-7.0"), "Level 7.9-7.0 has its MIN above its MAX"),
+    (dict(symmetry="spiral"), "Symmetry must be none, rotate180, rotate90, mirror, flip or diagonal"),
+    (dict(n=70), "No puzzle found for -n 70 -g 0"),
+])
+def test_generate_refuses_options_the_command_line_refuses(options, message):
+    with pytest.raises(ValueError) as error:
+        nonet.generate(seed=1, **options)
+    assert str(error.value) == message
+
+
+def test_threads_rate_as_one_thread_does():
+    puzzles = [row[0] for row in rated("sudoku_exchange_sample.tsv", 40)]
+    serial = [(r.rating, r.technique) for r in map(nonet.rate, puzzles)]
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        threaded = [(r.rating, r.technique) for r in pool.map(nonet.rate, puzzles)]
+    assert threaded == serial
+
+
+def test_levels_and_version():
+    assert [lvl[0] for lvl in nonet.levels()] == ["easy", "medium", "hard", "expert", "extreme"]
+    assert nonet.levels()[2] == ("hard", 2.5, 4.4)
+    assert nonet.levels()[4][2] is None
+    assert run_nonet("--version") == f"nonet {nonet.__version__}\n"
