@@ -19,8 +19,8 @@ struct Settings {
     bool puzzleGiven = false;  // -p, -r or -e seen: puzzle in board.arrayFields
     bool puzzlesFromInput = false;  // the last of them was given "-": puzzles come from standard input
     PuzzleAction action = solveAction;  // the last of -p, -r and -e counts
-    bool seedGiven = false;    // -s seen: seed the generator with `seed` instead of the clock
-    int seed = 0;
+    bool seedGiven = false;    // -s seen
+    int seed = 0;              // -s's value; without -s, the fresh seed the run drew
     int count = 0;             // -c: puzzles to make, each line ended by "\n"; 0: one line, no end
     bool answered = false;     // -h, --help or --version printed its answer: nothing more to do
     bool numberGiven = false;  // -n seen: with -l its target applies too

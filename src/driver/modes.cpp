@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "board/board.h"
 #include "driver/driver.h"
@@ -87,9 +86,9 @@ int runNonet(int argc, const char* const* argv, GenerateLimits limits) {
     Settings settings;
     const int status = readOptions(argc, argv, &settings);
     if (status != exitOk || settings.answered) return status;
-    // The same -s and options always give the same output; without -s the clock seeds.
-    seedRandom(&threadRandom, settings.seedGiven ? static_cast<unsigned>(settings.seed)
-                                                 : static_cast<unsigned>(std::time(nullptr)));
+    // The same -s and options always give the same output; without -s every run differs.
+    if (!settings.seedGiven) settings.seed = static_cast<int>(freshSeed());
+    seedRandom(&threadRandom, static_cast<unsigned>(settings.seed));
     if (settings.puzzlesFromInput) return runPuzzleStream(STDIN_FILENO, settings.action);
     if (settings.puzzleGiven && settings.action == rateAction) return runRateMode();
     if (settings.puzzleGiven && settings.action == explainAction) return runExplainMode();

@@ -21,6 +21,20 @@ long nextRandom(RandomState* state);
 /// The calling thread's sequence, which the generator draws from (seed it with seedRandom).
 extern thread_local RandomState threadRandom;
 
+/// Where freshSeedFrom looks for a seed, in this order; whatever fails, the process itself
+/// (the clock in nanoseconds, the process id, the stack's address) gives one.
+struct SeedSources {
+    bool systemCall = true;                // getrandom(2)
+    const char* device = "/dev/urandom";   // null: none
+};
+
+/// A seed for a run given none: different for every run, also for runs started together.
+/// None (it always gives one).
+unsigned freshSeedFrom(const SeedSources& sources);
+
+/// freshSeedFrom the system's sources: what a run without -s is seeded with.
+unsigned freshSeed();
+
 /// nextRandom(&threadRandom).
 long nextThreadRandom();
 
