@@ -16,8 +16,8 @@ namespace {
 // grid: counts from 65 to 100 can never be met.
 bool countTargetUnreachable(int numberToHide) { return numberToHide >= 65 && numberToHide <= 100; }
 
-int reportNoPuzzle(int numberToHide, int numberOfGuesses) {
-    std::printf("No puzzle found for -n %d -g %d\n", numberToHide, numberOfGuesses);
+int reportNoPuzzle(std::FILE* stream, int numberToHide, int numberOfGuesses) {
+    std::fprintf(stream, "No puzzle found for -n %d -g %d\n", numberToHide, numberOfGuesses);
     return exitNoPuzzle;
 }
 
@@ -56,21 +56,27 @@ int makePuzzle(int numberToHide, int numberOfGuesses, GenerateLimits limits) {
 
 }  // namespace
 
+std::FILE* noPuzzleStream(bool batch) {
+    std::fflush(stdout);
+    return batch ? stderr : stdout;
+}
+
 int runGenerateMode(int numberToHide, int numberOfGuesses, GenerateLimits limits) {
     if (countTargetUnreachable(numberToHide) || makePuzzle(numberToHide, numberOfGuesses, limits) != 1)
-        return reportNoPuzzle(numberToHide, numberOfGuesses);
+        return reportNoPuzzle(noPuzzleStream(false), numberToHide, numberOfGuesses);
     printPuzzleLine();
     return exitOk;
 }
 
 int runGenerateBatch(int numberToHide, int numberOfGuesses, int count, GenerateLimits limits) {
-    if (countTargetUnreachable(numberToHide)) return reportNoPuzzle(numberToHide, numberOfGuesses);
+    if (countTargetUnreachable(numberToHide))
+        return reportNoPuzzle(noPuzzleStream(true), numberToHide, numberOfGuesses);
     Progress progress;
     startProgress(&progress, count);
     for (int made = 0; made < count; ++made) {
-        if (makePuzzle(numberToHide, numberOfGuesses, limits) != 1) {
+        if (makePuzzle(numberToHide, numberOfGuesses, made == 0 ? limits : withoutGridBound(limits)) != 1) {
             clearProgress(&progress);
-            return reportNoPuzzle(numberToHide, numberOfGuesses);  // after the lines made so far
+            return reportNoPuzzle(noPuzzleStream(true), numberToHide, numberOfGuesses);  // after the lines made so far
         }
         if (progress.sharesScreen) clearProgress(&progress);
         printPuzzleLine();

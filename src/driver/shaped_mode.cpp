@@ -1,5 +1,6 @@
 // Generate mode with -l or -y: the same output lines, limits and progress line as
 // runGenerateBatch, the puzzles made by makeShapedPuzzle.
+#include <algorithm>
 #include <cstdio>
 
 #include "driver/driver.h"
@@ -26,12 +27,26 @@ bool countTargetUnreachable(const ShapeRequest& request) {
     return reachableCount(orbits, request.numberToHide) > 64;
 }
 
+// With -l the message names every option the puzzles had to meet along with the level:
+// "-l hard" alone would not say that it is "-n 30" that no hard puzzle meets. Put together
+// first and written at once: standard error is unbuffered.
 int reportNoPuzzle(const Settings& settings) {
-    if (settings.levelText != nullptr)
-        std::printf("No puzzle found for -l %s\n", settings.levelText);
-    else
-        std::printf("No puzzle found for -n %d -g %d -y %s\n", settings.numberToHide,
-                    settings.numberOfGuesses, settings.symmetryText);
+    char message[160];  // the level and symmetry texts are checked names and ranges: short
+    int length = 0;
+    const auto append = [&message, &length](const char* format, auto... values) {
+        const int room = static_cast<int>(sizeof message) - length;
+        if (room > 1) length += std::min(std::snprintf(message + length, static_cast<size_t>(room), format, values...), room - 1);
+    };
+    if (settings.levelText == nullptr) {
+        append("No puzzle found for -n %d -g %d -y %s", settings.numberToHide, settings.numberOfGuesses,
+               settings.symmetryText);
+    } else {
+        append("No puzzle found for -l %s", settings.levelText);
+        if (settings.numberGiven) append(" -n %d", settings.numberToHide);
+        if (settings.numberOfGuesses > 0) append(" -g %d", settings.numberOfGuesses);
+        if (settings.symmetry != symmetryNone) append(" -y %s", settings.symmetryText);
+    }
+    std::fprintf(noPuzzleStream(settings.count > 0), "%s\n", message);
     return exitNoPuzzle;
 }
 
@@ -44,14 +59,17 @@ void printPuzzleLine(const int* puzzle, const int* solution) {
 }  // namespace
 
 int runShapedBatch(const Settings& settings, GenerateLimits limits) {
-    const ShapeRequest request = requestOf(settings);
+    ShapeRequest request = requestOf(settings);
     if (countTargetUnreachable(request)) return reportNoPuzzle(settings);
     const int total = settings.count > 0 ? settings.count : 1;
     Progress progress;
     startProgress(&progress, total);
     for (int made = 0; made < total; ++made) {
+        // The seed starts the count, so that one-puzzle runs spread over the level's shares too.
+        request.ordinal = static_cast<unsigned>(settings.seed) + static_cast<std::uint64_t>(made);
         int puzzle[cellCount], solution[cellCount];
-        if (makeShapedPuzzle(request, limits.shapedGridsPerPuzzle, puzzle, solution) != 1) {
+        const int gridLimit = made == 0 ? limits.shapedGridsPerPuzzle : withoutGridBound(limits).shapedGridsPerPuzzle;
+        if (makeShapedPuzzle(request, gridLimit, puzzle, solution) != 1) {
             clearProgress(&progress);
             return reportNoPuzzle(settings);  // after the lines made so far
         }
