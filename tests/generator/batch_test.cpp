@@ -94,7 +94,7 @@ TEST(GenerateBatch, EveryLineIsASoundPuzzleThatMeetsTheTarget) {
 
 // A -c run's standard output holds lines of data only: its no-puzzle message goes to
 // standard error.
-TEST(GenerateBatch, UnreachableCountWritesTheMessageToStandardError) {
+TEST(GenerateBatch, ACountNoPuzzleHasWritesItsMessageToStandardError) {
     const RunResult run = runNonet({"-n", "70", "-c", "3"});
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "No puzzle found for -n 70 -g 0\n");
