@@ -74,9 +74,10 @@ int runGenerateBatch(int numberToHide, int numberOfGuesses, int count, GenerateL
     Progress progress;
     startProgress(&progress, count);
     for (int made = 0; made < count; ++made) {
-        if (makePuzzle(numberToHide, numberOfGuesses, made == 0 ? limits : withoutGridBound(limits)) != 1) {
+        const GenerateLimits bound = made == 0 ? limits : withoutGridBound(limits);
+        if (makePuzzle(numberToHide, numberOfGuesses, bound) != 1) {
             clearProgress(&progress);
-            return reportNoPuzzle(noPuzzleStream(true), numberToHide, numberOfGuesses);  // after the lines made so far
+            return reportNoPuzzle(noPuzzleStream(true), numberToHide, numberOfGuesses);
         }
         if (progress.sharesScreen) clearProgress(&progress);
         printPuzzleLine();

@@ -1,6 +1,5 @@
 // Generate mode with -l or -y: the same output lines, limits and progress line as
 // runGenerateBatch, the puzzles made by makeShapedPuzzle.
-#include <algorithm>
 #include <cstdio>
 
 #include "driver/driver.h"
@@ -28,25 +27,19 @@ bool countTargetUnreachable(const ShapeRequest& request) {
 }
 
 // With -l the message names every option the puzzles had to meet along with the level:
-// "-l hard" alone would not say that it is "-n 30" that no hard puzzle meets. Put together
-// first and written at once: standard error is unbuffered.
+// "-l hard" alone would not say that it is "-n 30" that no hard puzzle meets.
 int reportNoPuzzle(const Settings& settings) {
-    char message[160];  // the level and symmetry texts are checked names and ranges: short
-    int length = 0;
-    const auto append = [&message, &length](const char* format, auto... values) {
-        const int room = static_cast<int>(sizeof message) - length;
-        if (room > 1) length += std::min(std::snprintf(message + length, static_cast<size_t>(room), format, values...), room - 1);
-    };
+    std::FILE* stream = noPuzzleStream(settings.count > 0);
     if (settings.levelText == nullptr) {
-        append("No puzzle found for -n %d -g %d -y %s", settings.numberToHide, settings.numberOfGuesses,
-               settings.symmetryText);
-    } else {
-        append("No puzzle found for -l %s", settings.levelText);
-        if (settings.numberGiven) append(" -n %d", settings.numberToHide);
-        if (settings.numberOfGuesses > 0) append(" -g %d", settings.numberOfGuesses);
-        if (settings.symmetry != symmetryNone) append(" -y %s", settings.symmetryText);
+        std::fprintf(stream, "No puzzle found for -n %d -g %d -y %s\n", settings.numberToHide,
+                     settings.numberOfGuesses, settings.symmetryText);
+        return exitNoPuzzle;
     }
-    std::fprintf(noPuzzleStream(settings.count > 0), "%s\n", message);
+    char number[16] = "", guesses[16] = "", symmetry[32] = "";  // the symmetry is a checked name
+    if (settings.numberGiven) std::snprintf(number, sizeof number, " -n %d", settings.numberToHide);
+    if (settings.numberOfGuesses > 0) std::snprintf(guesses, sizeof guesses, " -g %d", settings.numberOfGuesses);
+    if (settings.symmetry != symmetryNone) std::snprintf(symmetry, sizeof symmetry, " -y %s", settings.symmetryText);
+    std::fprintf(stream, "No puzzle found for -l %s%s%s%s\n", settings.levelText, number, guesses, symmetry);
     return exitNoPuzzle;
 }
 
@@ -68,10 +61,10 @@ int runShapedBatch(const Settings& settings, GenerateLimits limits) {
         // The seed starts the count, so that one-puzzle runs spread over the level's shares too.
         request.ordinal = static_cast<unsigned>(settings.seed) + static_cast<std::uint64_t>(made);
         int puzzle[cellCount], solution[cellCount];
-        const int gridLimit = made == 0 ? limits.shapedGridsPerPuzzle : withoutGridBound(limits).shapedGridsPerPuzzle;
-        if (makeShapedPuzzle(request, gridLimit, puzzle, solution) != 1) {
+        const GenerateLimits bound = made == 0 ? limits : withoutGridBound(limits);
+        if (makeShapedPuzzle(request, bound.shapedGridsPerPuzzle, puzzle, solution) != 1) {
             clearProgress(&progress);
-            return reportNoPuzzle(settings);  // after the lines made so far
+            return reportNoPuzzle(settings);
         }
         if (progress.sharesScreen) clearProgress(&progress);
         printPuzzleLine(puzzle, solution);

@@ -136,10 +136,6 @@ LevelStrategy strategyFor(TenthsRange range) {
     return holds(12) || holds(15) ? stopAtRatio : stopBySearch;
 }
 
-}  // namespace
-
-namespace {
-
 // Makes one puzzle from at most `gridLimit` complete grids, the first `aimedGrids` aiming
 // at `aimed`, the others at `fallback`. Returns 1 with the puzzle, 0 when no grid gave one.
 int makeFromGrids(const ShapeRequest& request, Aim aimed, int aimedGrids, Aim fallback, int gridLimit,
