@@ -1,8 +1,8 @@
 // Fuzzes the puzzle stream (-p -, -r -, -e -) with arbitrary bytes, through runPuzzleStream
 // as main calls it. The first input byte chooses the action (its value modulo 3: solve, rate,
 // explain); the other bytes are standard input. Every answer is checked: one per input line,
-// in order; for a puzzle line (its first 81 characters, or a line of nonet's own output
-// format) an answer exactly when the test-only counter finds exactly one solution, else
+// in order; for a puzzle line (its first 81 characters, a line of nonet's own output format,
+// or one of its JSON lines) an answer exactly when the test-only counter finds exactly one solution, else
 // nothing; for any other line nothing and one message on standard error; exit status 1
 // exactly when some line was no puzzle (a UTF-8 byte-order mark at the very start of the
 // input is skipped). A solution must be the counter's; a rating line must
@@ -48,17 +48,42 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-// The puzzle a line holds, in either form; false when it holds none (fewer than 81
-// characters, or neither 81 cell characters nor 81 fields then the end, '|', CR, space or tab).
+bool areCells(const std::string& text) {
+    if (text.size() != 81) return false;
+    for (char c : text)
+        if (c != '.' && (c < '0' || c > '9')) return false;
+    return true;
+}
+
+// The 81 characters of a JSON line of nonet's (an object whose first member is "puzzle",
+// blanks allowed around its punctuation), when `line` begins as one within its first 162
+// characters, as nonet reads it; else "".
+std::string jsonPuzzle(const std::string& line) {
+    const std::string head = line.substr(0, 162);
+    size_t at = 0;
+    for (const char* token : {"{", "\"puzzle\"", ":", "\""}) {
+        at = head.find_first_not_of(" \t\r\n", at);
+        if (at == std::string::npos || head.compare(at, std::string(token).size(), token) != 0) return "";
+        at += std::string(token).size();
+    }
+    if (head.size() < at + 82 || head[at + 81] != '"') return "";
+    return head.substr(at, 81);
+}
+
+// The puzzle a line holds, in any form; false when it holds none (fewer than 81 characters,
+// or neither 81 cell characters, nor 81 fields then the end, '|', CR, space or tab, nor a
+// JSON line of nonet's).
 bool puzzleOfLine(const std::string& line, Grid* puzzle) {
     if (line.size() < 81) return false;
-    bool cells = true;
-    for (size_t k = 0; k < 81; ++k) cells = cells && (line[k] == '.' || (line[k] >= '0' && line[k] <= '9'));
-    if (cells) {
+    if (areCells(line.substr(0, 81))) {
         *puzzle = gridFromText(line.substr(0, 81));
         return true;
     }
-    return gridFromFields(line.substr(0, line.find_first_of("|\r \t")), puzzle);
+    if (gridFromFields(line.substr(0, line.find_first_of("|\r \t")), puzzle)) return true;
+    const std::string json = jsonPuzzle(line);
+    if (!areCells(json)) return false;
+    *puzzle = gridFromText(json);
+    return true;
 }
 
 // Reads "R.R" or "R.R+" at the start of `text` into tenths; returns the characters read, 0

@@ -26,7 +26,8 @@
  *   puzzle     the text of a puzzle in any form nonet reads: 81 characters, '0' or '.' an
  *              empty cell and '1'..'9' a given (anything after the 81st is ignored), or a line
  *              of the command line's own output: 81 fields separated by ':', each empty or one
- *              digit, optionally followed by '|' and the solution.
+ *              digit, optionally followed by '|' and the solution; or a line of its JSON
+ *              output (-f json), an object whose first member is "puzzle".
  *   cell       0..80, row by row from the top left: cell = 9 * row + column; the step texts
  *              name it rRcC with row and column counted from 1 (cell 0 is r1c1).
  *   rating     the Sudoku Explainer (SE) rating in tenths: 72 is 7.2. The rating of a puzzle

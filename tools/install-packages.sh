@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a set-up needs and this machine lacks, and nothing else:
-#   tools/install-packages.sh tool     the compiler and CMake: enough to build nonet
-#   tools/install-packages.sh tests    the above, GoogleTest, pkg-config (the installed library's
-#                                      test), pybind11 and pytest for Debian's python3 (the Python
-#                                      module): the test suite
+#   tools/install-packages.sh tool     the compiler, CMake, pkg-config, and what the output
+#                                      formats are written with: nlohmann-json (JSON), cairo and
+#                                      the DejaVu fonts (PDF): enough to build nonet
+#   tools/install-packages.sh tests    the above, GoogleTest, pybind11 and pytest for Debian's
+#                                      python3 (the Python module), poppler-utils (pdftotext,
+#                                      pdftoppm and pdfinfo read the PDF output back) and libxml2
+#                                      (the SVG output parsed as XML): the test suite
 #   tools/install-packages.sh ci       the above, Google Benchmark and clang with its
 #                                      sanitizer runtimes (benchmarks, fuzzers): what CI runs
 # Runs apt-get as root, through sudo when not root. Installs nothing, and needs neither,
 # when everything is there already.
 set -euo pipefail
 
+tool=(g++ cmake make pkg-config nlohmann-json3-dev libcairo2-dev fonts-dejavu-core)
+tests=(libgtest-dev python3-dev pybind11-dev python3-pytest poppler-utils libxml2-dev)
 case ${1:-} in
-    tool) packages=(g++ cmake make) ;;
-    tests) packages=(g++ cmake make libgtest-dev pkg-config python3-dev pybind11-dev python3-pytest) ;;
-    ci) packages=(g++ cmake make libgtest-dev pkg-config python3-dev pybind11-dev python3-pytest
-                  libbenchmark-dev clang libclang-rt-14-dev git) ;;
+    tool) packages=("${tool[@]}") ;;
+    tests) packages=("${tool[@]}" "${tests[@]}") ;;
+    ci) packages=("${tool[@]}" "${tests[@]}" libbenchmark-dev clang libclang-rt-14-dev git) ;;
     *) echo "usage: $0 tool|tests|ci" >&2; exit 2 ;;
 esac
 

@@ -1,8 +1,8 @@
-// Reading a puzzle from text in either of the two forms nonet accepts: 81 cell characters
-// ('0' or '.' an empty cell, '1'..'9' a given; anything after the 81st is ignored), or a
-// line of nonet's own output: 81 fields separated by ':', each empty or one digit 1..9,
-// optionally followed by '|' and the solution (as generate mode prints), or by a CR, a
-// space or a tab and anything after.
+// Reading a puzzle from text in any of the forms nonet accepts: 81 cell characters ('0' or
+// '.' an empty cell, '1'..'9' a given; anything after the 81st is ignored), a line of nonet's
+// own output: 81 fields separated by ':', each empty or one digit 1..9, optionally followed
+// by '|' and the solution (as generate mode prints), or by a CR, a space or a tab and
+// anything after; or a line of its JSON output, whose first member is the puzzle.
 #include "api/puzzle_text.h"
 
 namespace {
@@ -37,4 +37,28 @@ bool readFieldLine(const char* text, int length, int* grid) {
         ++at;
     }
     return at == length || endsFieldLine(text[at]);
+}
+
+namespace {
+
+bool isJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Skips JSON blanks from `at`, then takes `expected` there. Returns the position after it,
+// or -1 when it is not there within `length`.
+int expect(const char* text, int length, int at, const char* expected) {
+    while (at < length && isJsonBlank(text[at])) ++at;
+    for (; *expected != '\0'; ++expected, ++at)
+        if (at >= length || text[at] != *expected) return -1;
+    return at;
+}
+
+}  // namespace
+
+bool readJsonLine(const char* text, int length, int* grid) {
+    int at = expect(text, length, 0, "{");
+    if (at >= 0) at = expect(text, length, at, "\"puzzle\"");
+    if (at >= 0) at = expect(text, length, at, ":");
+    if (at >= 0) at = expect(text, length, at, "\"");
+    if (at < 0 || length - at < 82 || text[at + 81] != '"') return false;
+    return firstNonCellCharacter(text + at, grid) < 0;
 }

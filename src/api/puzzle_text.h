@@ -12,6 +12,13 @@ int firstNonCellCharacter(const char* text, int* grid);
 /// Returns false, `grid` unusable, when `text` is not such a line.
 bool readFieldLine(const char* text, int length, int* grid);
 
+/// Reads a line of the JSON that nonet writes (-f json): an object whose first member is
+/// "puzzle", 81 cell characters ('0' or '.' an empty cell, '1'..'9' a given), as
+/// {"puzzle":"..3.2.6..9...","solution":...}, blanks allowed where JSON allows them. Only the
+/// first `length` characters of `text` are read. Returns false, `grid` unusable, when `text`
+/// does not begin so.
+bool readJsonLine(const char* text, int length, int* grid);
+
 /// The longest own-format line start readFieldLine needs to see: 81 one-digit fields, 80
 /// separators and the character after them.
 constexpr int longestFieldLine = 162;

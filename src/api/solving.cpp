@@ -12,7 +12,7 @@ nonet_status readPuzzleBytes(const char* text, std::size_t length, int* grid) {
     const int bad = firstNonCellCharacter(text, grid);
     if (bad < 0) return NONET_OK;
     const int fieldLength = length < longestFieldLine ? static_cast<int>(length) : longestFieldLine;
-    if (readFieldLine(text, fieldLength, grid)) return NONET_OK;
+    if (readFieldLine(text, fieldLength, grid) || readJsonLine(text, fieldLength, grid)) return NONET_OK;
     const char c = text[bad];
     if (c >= 0x20 && c < 0x7f) return fail(NONET_NOT_A_PUZZLE, "character %d is '%c', not 0-9 or '.'", bad + 1, c);
     return fail(NONET_NOT_A_PUZZLE, "character %d is byte 0x%02x, not 0-9 or '.'", bad + 1,

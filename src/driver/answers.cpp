@@ -20,7 +20,7 @@ int keepStep(const nonet_step* step, void* context) {
 
 }  // namespace
 
-void answerPuzzle(Action action, const char* text, std::size_t length, writers::Answer* answer) {
+void answerPuzzle(Action action, bool withSolution, const char* text, std::size_t length, writers::Answer* answer) {
     answer->solution[0] = '\0';
     answer->steps.clear();
     answer->message.clear();
@@ -37,6 +37,8 @@ void answerPuzzle(Action action, const char* text, std::size_t length, writers::
                 break;
         }
     }
+    if (answer->status == NONET_OK && withSolution && action != Action::solve)
+        answer->status = nonet_solve(answer->puzzle, answer->solution, sizeof answer->solution);
     if (answer->status != NONET_OK) answer->message = nonet_last_message();
 }
 
@@ -45,7 +47,8 @@ int runOnePuzzle(const Settings& settings) {
     writers::startWriting(&writer, settings.format, false, false);
     writers::Answer answer;
     answer.line = 0;
-    answerPuzzle(settings.action, settings.puzzleText, std::strlen(settings.puzzleText), &answer);
+    answerPuzzle(settings.action, writers::needsSolution(settings.format, settings.action), settings.puzzleText,
+                 std::strlen(settings.puzzleText), &answer);
     writers::Output out;
     writers::writeAnswer(&writer, settings.action, answer, &out);
     writers::finishWriting(&writer, &out);

@@ -57,8 +57,9 @@ void printVersion();
 void emit(writers::Output* out);
 
 /// Works out the answer to the puzzle in the first `length` bytes of `text` for `action`,
-/// through nonet.h, into `answer` (whose line number the caller sets).
-void answerPuzzle(Action action, const char* text, std::size_t length, writers::Answer* answer);
+/// through nonet.h, into `answer` (whose line number the caller sets); with `withSolution`,
+/// the solution of a puzzle that -r or -e rates too.
+void answerPuzzle(Action action, bool withSolution, const char* text, std::size_t length, writers::Answer* answer);
 
 /// -p, -r or -e with a puzzle argument: prints its answer. Returns exitOk.
 int runOnePuzzle(const Settings& settings);

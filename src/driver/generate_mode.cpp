@@ -6,13 +6,13 @@
 
 namespace {
 
-// The no-puzzle message of a run goes to standard output for a run of one puzzle (where its
-// callers have always looked) and to standard error for a -c run, whose standard output holds
-// only lines of data. Standard output is flushed first, so that the message follows the lines
-// made before it on a shared screen or file.
-int reportNoPuzzle(bool batch) {
+// The no-puzzle message of a run goes to standard output for a run of one puzzle in nonet's
+// own format (where its callers have always looked), and to standard error for a -c run or
+// another format, whose standard output holds only data. Standard output is flushed first, so
+// that the message follows the lines made before it on a shared screen or file.
+int reportNoPuzzle(bool toStandardError) {
     std::fflush(stdout);
-    std::fprintf(batch ? stderr : stdout, "%s\n", nonet_last_message());
+    std::fprintf(toStandardError ? stderr : stdout, "%s\n", nonet_last_message());
     return exitNoPuzzle;
 }
 
@@ -20,9 +20,10 @@ int reportNoPuzzle(bool batch) {
 
 int runGenerate(const Settings& settings, GenerateLimits limits) {
     const bool batch = settings.count > 0;
+    const bool messageToStandardError = batch || writers::dataOnly(settings.format);
     const nonet_generate_options options = generateOptionsOf(settings);
     nonet_generator* generator = nullptr;
-    if (api::createGenerator(&options, limits, &generator) != NONET_OK) return reportNoPuzzle(batch);
+    if (api::createGenerator(&options, limits, &generator) != NONET_OK) return reportNoPuzzle(messageToStandardError);
     writers::Writer writer;
     writers::startWriting(&writer, settings.format, batch, false);
     writers::Output out;
@@ -34,7 +35,7 @@ int runGenerate(const Settings& settings, GenerateLimits limits) {
         nonet_puzzle puzzle;
         if (nonet_generator_next(generator, &puzzle) != NONET_OK) {
             clearProgress(&progress);
-            status = reportNoPuzzle(batch);  // after the lines made so far
+            status = reportNoPuzzle(messageToStandardError);  // after the lines made so far
             break;
         }
         nonet_rating rating;

@@ -15,6 +15,10 @@ int runNonet(int argc, const char* const* argv, GenerateLimits limits) {
     Settings settings;
     const int status = readOptions(argc, argv, &settings);
     if (status != exitOk || settings.answered) return status;
+    if (writers::isBinary(settings.format) && isatty(STDOUT_FILENO) == 1) {
+        std::printf("PDF is binary: send standard output to a file (nonet -f pdf > puzzles.pdf)\n");
+        return exitUsage;
+    }
     if (settings.puzzlesFromInput)
         return runPuzzleStream(STDIN_FILENO, settings.action, settings.jobs, settings.format);
     if (settings.puzzleGiven) return runOnePuzzle(settings);

@@ -20,6 +20,7 @@ const char* usageMessage(char option) {
         case 'l': return "Usage: -l level\n";
         case 'y': return "Usage: -y symmetry\n";
         case 'j': return "Usage: -j jobs\n";
+        case 'f': return "Usage: -f format\n";
         default: return "Usage: -s seed\n";
     }
 }
@@ -39,6 +40,7 @@ char optionLetter(const char* argument) {
         case 'l': case 'L': return 'l';
         case 'y': case 'Y': return 'y';
         case 'j': case 'J': return 'j';
+        case 'f': case 'F': return 'f';
         default: return 0;
     }
 }
@@ -95,6 +97,13 @@ int readJobs(const char* value, Settings* settings) {
     return exitUsage;
 }
 
+// -f: a format name in any case.
+int readFormat(const char* value, Settings* settings) {
+    if (writers::formatNamed(value, &settings->format)) return exitOk;
+    std::printf("Format must be %s\n", writers::formatList);
+    return exitUsage;
+}
+
 Action actionOf(char option) { return option == 'r' ? Action::rate : option == 'e' ? Action::explain : Action::solve; }
 
 int applyOption(char option, const char* value, Settings* settings) {
@@ -116,6 +125,7 @@ int applyOption(char option, const char* value, Settings* settings) {
             settings->symmetryText = value;
             return checkShape(nullptr, value);
         case 'j': return readJobs(value, settings);
+        case 'f': return readFormat(value, settings);
         default:
             settings->seedGiven = true;
             settings->seed = std::atoi(value);

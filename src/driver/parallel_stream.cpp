@@ -33,7 +33,7 @@ struct Chunk {
 };
 
 struct Pool {
-    Action action;
+    Asked asked;
     std::vector<Chunk> ring;      // chunk k of the run sits at ring[k % ring.size()]
     std::mutex mutex;
     std::condition_variable workWaiting, chunkAnswered;
@@ -49,8 +49,8 @@ struct Pool {
     Chunk* filling = nullptr;     // the chunk being read into, not yet handed out
 };
 
-void answerChunk(Action action, Chunk* chunk, long long firstLine) {
-    for (int k = 0; k < chunk->count; ++k) answerLine(action, chunk->lines[k], firstLine + k, &chunk->answers[k]);
+void answerChunk(const Asked& asked, Chunk* chunk, long long firstLine) {
+    for (int k = 0; k < chunk->count; ++k) answerLine(asked, chunk->lines[k], firstLine + k, &chunk->answers[k]);
 }
 
 void* work(void* argument) {
@@ -62,7 +62,7 @@ void* work(void* argument) {
         const long long index = pool.taken++;
         Chunk& chunk = pool.ring[static_cast<size_t>(index) % pool.ring.size()];
         lock.unlock();
-        answerChunk(pool.action, &chunk, chunk.firstLine);
+        answerChunk(pool.asked, &chunk, chunk.firstLine);
         lock.lock();
         chunk.answered = true;
         pool.chunkAnswered.notify_all();
@@ -82,7 +82,7 @@ bool writeOldest(Pool* pool, bool wait) {
         pool->chunkAnswered.wait(lock, [&] { return chunk->answered; });
     }
     for (int k = 0; k < chunk->count; ++k)
-        pool->allPuzzles = writeAnsweredLine(&pool->writer, pool->action, chunk->answers[k], &pool->out) && pool->allPuzzles;
+        pool->allPuzzles = writeAnsweredLine(&pool->writer, pool->asked.action, chunk->answers[k], &pool->out) && pool->allPuzzles;
     emit(&pool->out);
     std::lock_guard<std::mutex> lock(pool->mutex);
     ++pool->written;
@@ -145,7 +145,7 @@ void stopWorkers(Pool* pool, const std::vector<pthread_t>& workers) {
 int runParallelStream(int inputFd, Action action, int threads, writers::Format format) {
     if (threads > maxThreads) threads = maxThreads;
     Pool pool;
-    pool.action = action;
+    pool.asked = Asked{action, writers::needsSolution(format, action)};
     pool.ring.resize(static_cast<size_t>(chunksPerThread * threads));
     writers::startWriting(&pool.writer, format, false, true);
     std::vector<pthread_t> workers;

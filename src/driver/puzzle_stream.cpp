@@ -21,9 +21,9 @@ int coresAvailable() {
 
 }  // namespace
 
-void answerLine(Action action, const LineHead& line, long long number, writers::Answer* answer) {
+void answerLine(const Asked& asked, const LineHead& line, long long number, writers::Answer* answer) {
     answer->line = number;
-    answerPuzzle(action, line.text, static_cast<std::size_t>(line.length), answer);
+    answerPuzzle(asked.action, asked.withSolution, line.text, static_cast<std::size_t>(line.length), answer);
 }
 
 bool writeAnsweredLine(writers::Writer* writer, Action action, const writers::Answer& answer, writers::Output* out) {
@@ -53,8 +53,9 @@ int runPuzzleStream(int inputFd, Action action, int jobs, writers::Format format
     bool allPuzzles = true;
     long long number = 0;
     LineHead line;
+    const Asked asked{action, writers::needsSolution(format, action)};
     while (readLine(&input, &line)) {
-        answerLine(action, line, ++number, &answer);
+        answerLine(asked, line, ++number, &answer);
         allPuzzles = writeAnsweredLine(&writer, action, answer, &out) && allPuzzles;
         emit(&out);
     }

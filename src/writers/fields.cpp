@@ -3,6 +3,8 @@
 // steps' lines, then the rating line.
 #include "writers/fields.h"
 
+#include "writers/formats.h"
+
 namespace writers {
 
 void appendFields(const char* grid, Output* out) {
@@ -35,17 +37,22 @@ void writeFieldsMade(const Writer& writer, const nonet_puzzle& made, Output* out
     if (writer.batch) out->push_back('\n');
 }
 
+void appendPathAndRating(const Answer& answer, Output* out) {
+    if (answer.status != NONET_OK) return;
+    for (const PathStep& step : answer.steps) {
+        out->append(step.text);
+        out->push_back('\n');
+    }
+    appendRatingLine(answer.rating, out);
+}
+
 // A puzzle without one solution, or no puzzle, gets nothing but the line end a stream needs
 // (and -r and -e always end their line).
 void writeFieldsAnswer(const Writer& writer, Action action, const Answer& answer, Output* out) {
-    if (answer.status == NONET_OK) {
-        if (action == Action::solve) appendFields(answer.solution, out);
-        for (const PathStep& step : answer.steps) {
-            out->append(step.text);
-            out->push_back('\n');
-        }
-        if (action != Action::solve) appendRatingLine(answer.rating, out);
-    }
+    if (action != Action::solve)
+        appendPathAndRating(answer, out);
+    else if (answer.status == NONET_OK)
+        appendFields(answer.solution, out);
     if (writer.stream || action != Action::solve) out->push_back('\n');
 }
 

@@ -1,4 +1,4 @@
-// nonet's own format (writers.h): what the other formats share of it, and its writers.
+// nonet's own format (writers.h): what the other text formats share of it.
 #pragma once
 
 #include "writers/writers.h"
@@ -14,7 +14,8 @@ void appendTenths(int tenths, Output* out);
 /// "7.2|extreme|Forcing Chain", with '+' after the rating when it is a lower bound.
 void appendRatingLine(const nonet_rating& rating, Output* out);
 
-void writeFieldsMade(const Writer& writer, const nonet_puzzle& made, Output* out);
-void writeFieldsAnswer(const Writer& writer, Action action, const Answer& answer, Output* out);
+/// With NONET_OK, the -e lines of the answer's steps (none for -r), then its rating line
+/// without a line end; nothing otherwise.
+void appendPathAndRating(const Answer& answer, Output* out);
 
 }  // namespace writers

@@ -202,6 +202,32 @@ const CliCase solveCases[] = {
     {"Contradiction", {"-p", testgrids::cellZeroBlocked}, "", 0},
 };
 
+const std::string formatMessage = "Format must be fields, 81, grid, json, pdf, pdf-letter or svg\n";
+const std::string line81 = validGrid + "\n";
+
+// -f is checked where it stands, in every mode; names in any case; nonet's own format can be
+// named. In every format but that one, standard output holds only data: a lone run's
+// no-puzzle message goes to standard error.
+const CliCase formatCases[] = {
+    {"FormatAlone", {"-f"}, "Usage: -f format\n", 1},
+    {"UpperFormatAloneAfterValues", {"-s", "1", "-F"}, "Usage: -f format\n", 1},
+    {"UnknownFormat", {"-f", "csv"}, formatMessage, 1},
+    {"EmptyFormat", {"-f", ""}, formatMessage, 1},
+    {"FormatWithSuffix", {"-f", "jsonl"}, formatMessage, 1},
+    {"PaperAlone", {"-f", "letter"}, formatMessage, 1},
+    {"FormatErrorBeforeUnknownArgument", {"-f", "x", "-x"}, formatMessage, 1},
+    {"FormatCheckedInSolveMode", {"-p", uniquePuzzle, "-f", "x"}, formatMessage, 1},
+    {"FormatAfterShortPuzzle", {"-p", "123", "-f", "x"}, "Puzzle must have 81 characters\n", 1},
+    {"OwnFormatByName", {"-f", "FIELDS", "-p", uniquePuzzle}, solution, 0},
+    {"EightyOne", {"-p", uniquePuzzle, "-f", "81"}, line81, 0},
+    {"LastFormatCounts", {"-f", "json", "-p", uniquePuzzle, "-F", "81"}, line81, 0},
+    {"EightyOneNoSolution", {"-f", "81", "-p", withCells(validGrid, {32, 35, 41, 44}, '0')}, "", 0},
+    {"EightyOneRatesAsTheOwnFormat", {"-f", "81", "-r", uniquePuzzle}, "1.2|easy|Hidden Single\n", 0},
+    {"GridNoPuzzleMessageOnStandardError", {"-f", "grid", "-n", "70"}, "", 2, "No puzzle found for -n 70 -g 0\n"},
+    {"JsonNoPuzzleMessageOnStandardError", {"-f", "json", "-l", "easy", "-n", "70"}, "", 2,
+     "No puzzle found for -l easy -n 70\n"},
+};
+
 class Cli : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(Cli, PrintsExactBytesAndStatus) {
@@ -220,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(ShortPuzzle, Cli, ::testing::ValuesIn(shortPuzzleCases)
 INSTANTIATE_TEST_SUITE_P(Solve, Cli, ::testing::ValuesIn(solveCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Count, Cli, ::testing::ValuesIn(countCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Shape, Cli, ::testing::ValuesIn(shapeCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Format, Cli, ::testing::ValuesIn(formatCases), caseName);
 
 // Help: every spelling prints the same synopsis and option table to standard output, with
 // status 0, wherever it stands, unless an error comes first; a help word taken as a value
@@ -230,7 +257,7 @@ TEST(CliHelp, EverySpellingPrintsTheSameHelp) {
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: nonet [-n numberToHide] [-g numberOfGuesses] [-s seed] [-c count]\n", 0), 0u);
     for (const char* option : {"-n numberToHide", "-g numberOfGuesses", "-s seed", "-c count", "-l level",
-                               "-y symmetry", "-p puzzle", "-h, --help", "--version"})
+                               "-y symmetry", "-f format", "-p puzzle", "-h, --help", "--version"})
         EXPECT_NE(help.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(help.out.back(), '\n');
     const std::vector<std::vector<std::string>> spellings = {

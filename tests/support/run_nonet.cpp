@@ -35,36 +35,63 @@ void drain(int outFd, int errFd, std::string* out, std::string* err) {
     }
 }
 
+// Starts `argv` (nonet when it is empty: then `args` are its arguments) with standard input
+// from the file `inputPath`, its standard output on `outWrite` and its standard error on
+// `errWrite` (both closed here once the child has them), reads both to the end and waits.
+RunResult spawn(const std::vector<std::string>& program, const std::vector<std::string>& args, int outRead,
+                int outWrite, int errRead, int errWrite, const char* inputPath) {
+    RunResult result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outWrite, 1);
+    posix_spawn_file_actions_adddup2(&actions, errWrite, 2);
+    posix_spawn_file_actions_addclose(&actions, outRead);
+    posix_spawn_file_actions_addclose(&actions, errRead);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath, O_RDONLY, 0);
+
+    pid_t pid = 0;
+    int spawned;
+    if (program.empty()) {
+        spawned = startNonet(args, &actions, &pid);
+    } else {
+        std::vector<std::string> argvText = program;
+        std::vector<char*> argv;
+        for (std::string& a : argvText) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outWrite);
+    close(errWrite);
+    if (spawned != 0) {
+        close(outRead);
+        close(errRead);
+        return result;
+    }
+    drain(outRead, errRead, &result.out, &result.err);
+    int waitStatus = 0;
+    if (waitpid(pid, &waitStatus, 0) == pid && WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
+    return result;
+}
+
 // Starts nonet with `args`, standard input from the file `inputPath`, its standard output on
 // a new pipe and its standard error on `errWrite` (closed here once the child has it),
 // reads both to the end and waits.
 RunResult spawnNonet(const std::vector<std::string>& args, int errRead, int errWrite,
                      const char* inputPath = "/dev/null") {
-    RunResult result;
     int outPipe[2];
-    if (pipe(outPipe) != 0) return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errWrite, 2);
-    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
-    posix_spawn_file_actions_addclose(&actions, errRead);
-    posix_spawn_file_actions_addopen(&actions, 0, inputPath, O_RDONLY, 0);
+    if (pipe(outPipe) != 0) return RunResult{};
+    return spawn({}, args, outPipe[0], outPipe[1], errRead, errWrite, inputPath);
+}
 
-    pid_t pid = 0;
-    const int spawned = startNonet(args, &actions, &pid);
-    posix_spawn_file_actions_destroy(&actions);
-    close(outPipe[1]);
-    close(errWrite);
-    if (spawned != 0) {
-        close(outPipe[0]);
-        close(errRead);
-        return result;
-    }
-    drain(outPipe[0], errRead, &result.out, &result.err);
-    int waitStatus = 0;
-    if (waitpid(pid, &waitStatus, 0) == pid && WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
-    return result;
+// `input` in a new temporary file, whose path goes to `path` (a mkstemp template). Returns
+// false when it could not be written.
+bool writeTemporary(const std::string& input, char* path) {
+    const int file = mkstemp(path);
+    if (file < 0) return false;
+    const bool written = write(file, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+    close(file);
+    return written;
 }
 
 }  // namespace
@@ -77,13 +104,28 @@ RunResult runNonet(const std::vector<std::string>& args) {
 
 RunResult runNonetWithInput(const std::vector<std::string>& args, const std::string& input) {
     char path[] = "/tmp/nonet-input-XXXXXX";
-    const int file = mkstemp(path);
-    if (file < 0) return RunResult{};
-    const bool written = write(file, input.data(), input.size()) == static_cast<ssize_t>(input.size());
-    close(file);
+    const bool written = writeTemporary(input, path);
     int errPipe[2];
     RunResult result;
     if (written && pipe(errPipe) == 0) result = spawnNonet(args, errPipe[0], errPipe[1], path);
+    unlink(path);
+    return result;
+}
+
+RunResult runNonetWithOutputOnTerminal(const std::vector<std::string>& args) {
+    int terminal = -1, device = -1, errPipe[2];
+    if (openpty(&terminal, &device, nullptr, nullptr, nullptr) != 0) return RunResult{};
+    if (pipe(errPipe) != 0) return RunResult{};
+    return spawn({}, args, terminal, device, errPipe[0], errPipe[1], "/dev/null");
+}
+
+RunResult runProgram(const std::vector<std::string>& argv, const std::string& input) {
+    char path[] = "/tmp/nonet-input-XXXXXX";
+    const bool written = writeTemporary(input, path);
+    int outPipe[2], errPipe[2];
+    RunResult result;
+    if (written && pipe(outPipe) == 0 && pipe(errPipe) == 0)
+        result = spawn(argv, {}, outPipe[0], outPipe[1], errPipe[0], errPipe[1], path);
     unlink(path);
     return result;
 }

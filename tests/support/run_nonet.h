@@ -21,6 +21,13 @@ RunResult runNonetWithInput(const std::vector<std::string>& args, const std::str
 /// The same with standard error on a pseudo-terminal: `err` is what the terminal received.
 RunResult runNonetOnTerminal(const std::vector<std::string>& args);
 
+/// The same with standard output on a pseudo-terminal: `out` is what the terminal received.
+RunResult runNonetWithOutputOnTerminal(const std::vector<std::string>& args);
+
+/// Runs another program (found on PATH) with `argv` (its name first) and `input` on
+/// standard input: the tools that read nonet's output back (pdftotext, pdfinfo, pdftoppm).
+RunResult runProgram(const std::vector<std::string>& argv, const std::string& input = "");
+
 /// Starts the built nonet with `args` and the standard streams `actions` sets up. Returns
 /// posix_spawn's result (0 when it started) and the child in *pid.
 int startNonet(const std::vector<std::string>& args, const posix_spawn_file_actions_t* actions, pid_t* pid);
