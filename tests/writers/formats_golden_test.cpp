@@ -121,4 +121,20 @@ TEST(FormatsGolden, EightyOneAndGridCarryTheDefaultFormatsPuzzles) {
     }
 }
 
+// -j: worker threads answer the lines, the main thread writes them in order; every format
+// writes the bytes of one thread (the pdf's pages too), over more lines than one chunk holds.
+TEST(FormatsGolden, StreamsWithSeveralThreadsWriteTheBytesOfOne) {
+    const std::string puzzles = runNonet({"-s", "1", "-c", "150", "-f", "81"}).out;
+    for (const char* format : {"81", "grid", "json", "svg", "pdf"}) {
+        for (const char* action : {"-p", "-e"}) {
+            SCOPED_TRACE(std::string(format) + " " + action);
+            const RunResult one = runNonetWithInput({action, "-", "-f", format, "-j", "1"}, puzzles);
+            const RunResult two = runNonetWithInput({action, "-", "-f", format, "-j", "2"}, puzzles);
+            EXPECT_GT(one.out.size(), 150u * 81);
+            EXPECT_EQ(two.out, one.out);
+            EXPECT_EQ(two.status, 0);
+        }
+    }
+}
+
 }  // namespace
