@@ -6,6 +6,10 @@
 #                                      module): the test suite
 #   tools/install-packages.sh ci       the above, Google Benchmark and clang with its
 #                                      sanitizer runtimes (benchmarks, fuzzers): what CI runs
+#   tools/install-packages.sh web      the compiler and CMake (the native CLI the web tests compare
+#                                      with), emscripten (the WebAssembly build), chromium (the
+#                                      browser tests), and Node.js with npm where the machine has
+#                                      no node (a node of the machine's own is kept: web/ needs 18+)
 # Runs apt-get as root, through sudo when not root. Installs nothing, and needs neither,
 # when everything is there already.
 set -euo pipefail
@@ -15,7 +19,10 @@ case ${1:-} in
     tests) packages=(g++ cmake make libgtest-dev pkg-config python3-dev pybind11-dev python3-pytest) ;;
     ci) packages=(g++ cmake make libgtest-dev pkg-config python3-dev pybind11-dev python3-pytest
                   libbenchmark-dev clang libclang-rt-14-dev git) ;;
-    *) echo "usage: $0 tool|tests|ci" >&2; exit 2 ;;
+    web) packages=(g++ cmake make emscripten chromium)
+         command -v node >/dev/null || packages+=(nodejs)
+         command -v npm >/dev/null || packages+=(npm) ;;
+    *) echo "usage: $0 tool|tests|ci|web" >&2; exit 2 ;;
 esac
 
 missing=()
