@@ -34,6 +34,7 @@ export function marksOf(step) {
     const reasoning = reasoningOf(step.text);
     const cells = new Set();
     for (const [, row, column] of reasoning.matchAll(cellPattern)) cells.add(cellAt(row, column));
+    const named = [...cells];
     for (const [cell] of step.placed) cells.add(cell);
     const units = [];
     for (const [, kind, number] of reasoning.matchAll(unitPattern))
@@ -54,10 +55,10 @@ export function marksOf(step) {
     const holdOnly = reasoning.match(holdOnlyPattern);
     const digits = inUnit ? inUnit[1] : holdOnly ? holdOnly[1] : null;
     if (digits !== null) {
-        let named = [...cells];
-        if (named.length === 0 && units.length > 0)
-            named = units.reduce((common, unit) => common.filter((cell) => unit.cells.includes(cell)), units[0].cells);
-        for (const cell of named) for (const digit of digits.split(',')) addCandidate(cell, digit);
+        const holders = named.length > 0 || units.length === 0
+            ? named
+            : units.reduce((common, unit) => common.filter((cell) => unit.cells.includes(cell)), units[0].cells);
+        for (const cell of holders) for (const digit of digits.split(',')) addCandidate(cell, digit);
     }
     return { cells, units, candidates, placed: step.placed, removed: step.removed };
 }
