@@ -4,7 +4,7 @@
 import { blockOf, cellName, columnOf, digitsInMask, rowOf } from './grid.js';
 
 export class Board {
-    /** `element` the grid's container; `onCell(cell)` is called when a cell is clicked. */
+    /** `element` the grid's container; `onCell(cell)` is called when a cell is clicked or gets the focus. */
     constructor(element, onCell) {
         this.element = element;
         this.cells = [];
@@ -20,6 +20,7 @@ export class Board {
                 cellElement.dataset.cell = String(cell);
                 cellElement.tabIndex = cell === 0 ? 0 : -1;
                 cellElement.addEventListener('click', () => onCell(cell));
+                cellElement.addEventListener('focus', () => onCell(cell));
                 rowElement.append(cellElement);
                 this.cells.push(cellElement);
             }

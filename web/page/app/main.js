@@ -207,6 +207,7 @@ async function loadPuzzle(text) {
 // ---- Playing -------------------------------------------------------------------------------------
 
 function select(cell) {
+    if (state.selected === cell && document.activeElement === board.cells[cell]) return;
     state.selected = cell;
     draw();
     board.focus(cell);
