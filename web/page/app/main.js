@@ -79,6 +79,7 @@ function draw() {
             digits: positions[index].digits,
             notes: positions[index].candidates,
             wrong: new Set(),
+            selected: -1,
             marks: index < steps.length ? marksOf(steps[index]) : null,
             revealAnswer: true,
         });
@@ -389,12 +390,20 @@ function showStep(index) {
         if (k === explain.index) item.setAttribute('aria-current', 'step');
         else item.removeAttribute('aria-current');
     }
-    $('step-list').children[explain.index]?.scrollIntoView({ block: 'nearest' });
+    scrollToStep($('step-list'), $('step-list').children[explain.index]);
     $('step-back').disabled = explain.index === 0;
     $('step-first').disabled = explain.index === 0;
     $('step-next').disabled = atEnd;
     $('step-last').disabled = atEnd;
     draw();
+}
+
+// Brings the current step into the list's view without scrolling the page.
+function scrollToStep(list, item) {
+    if (!item) return;
+    if (item.offsetTop < list.scrollTop) list.scrollTop = item.offsetTop;
+    else if (item.offsetTop + item.offsetHeight > list.scrollTop + list.clientHeight)
+        list.scrollTop = item.offsetTop + item.offsetHeight - list.clientHeight;
 }
 
 async function explain() {
