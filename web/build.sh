@@ -3,7 +3,7 @@
 # TypeScript declarations, nonet-wasm.mjs and nonet-wasm.wasm, README.md) and the page
 # (index.html and app/), installing what a new machine lacks first: emscripten, chromium and
 # Node.js through tools/install-packages.sh, and the browser tests' puppeteer-core from npm
-# (web/package-lock.json; it downloads no browser).
+# and typescript from npm (web/package-lock.json; puppeteer-core downloads no browser).
 #   bash web/build.sh            everything
 #   NONET_WEB_NO_INSTALL=1 bash web/build.sh
 #                                build with what is there, installing nothing
