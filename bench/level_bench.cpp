@@ -48,6 +48,26 @@ BENCHMARK_CAPTURE(BM_Level, hard_ratio, 2, stopAtRatio)->Iterations(200)->Unit(b
 BENCHMARK_CAPTURE(BM_Level, expert_search, 3, stopBySearch)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Level, extreme_search, 4, stopBySearch)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// What -l gives: the puzzles of a batch, each aiming at its share of the level (makeShapedPuzzle
+// with the ordinal counting up), as `nonet -s 1 -l LEVEL -c N` makes them.
+void BM_LevelShares(benchmark::State& state, int level) {
+    ShapeRequest request = levelRequest(level, symmetryNone);
+    seedRandom(&threadRandom, 1);
+    int found = 0;
+    for (auto _ : state) {
+        int puzzle[cellCount], solution[cellCount];
+        found += makeShapedPuzzle(request, gridLimit, puzzle, solution);
+        ++request.ordinal;
+    }
+    state.SetItemsProcessed(found);
+    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_LevelShares, easy, 0)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelShares, medium, 1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelShares, hard, 2)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelShares, expert, 3)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelShares, extreme, 4)->Iterations(200)->Unit(benchmark::kMillisecond);
+
 // A rating range (tenths) under each stopping rule: the measurements behind strategyFor.
 void BM_Range(benchmark::State& state) {
     ShapeRequest request = levelRequest(0, symmetryNone);

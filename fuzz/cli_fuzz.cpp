@@ -4,24 +4,25 @@
 // Input layout: the arguments one after another, each ended by a NUL byte; a last
 // argument without its NUL counts too. So "" is no argument, "\0" one empty argument,
 // "-n\0" + "99999999999\0" an -n with a huge value. Any other byte is argument text.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "driver/driver.h"
 
-// Runs without -s seed from the clock; a fixed clock makes every input replay the same
-// (coverage stays stable and a crash found here reproduces). nonet is the only caller.
-extern "C" time_t time(time_t* reading) noexcept {
-    constexpr time_t fixedClock = 1700000000;
-    if (reading != nullptr) *reading = fixedClock;
-    return fixedClock;
+// Runs without -s seed from the system's random source; a fixed source makes every input
+// replay the same (coverage stays stable and a crash found here reproduces). nonet is the
+// only caller.
+extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned int) {
+    std::memset(buffer, 0x5a, length);
+    return static_cast<ssize_t>(length);
 }
 
 namespace {
@@ -64,7 +65,8 @@ std::vector<std::string> splitArguments(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // nonet writes everything to standard output; the fuzzer's own reports go to stderr.
+    // nonet writes its lines and argument errors to standard output; the fuzzer's own
+    // reports go to stderr, with nonet's messages about input lines and batches.
     // "-p -" reads standard input: an empty one here, so that no run waits for input
     // (stream_fuzz feeds it).
     if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();

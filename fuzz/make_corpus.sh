@@ -67,13 +67,15 @@ stream_seed() {
     for action in 0 1 2; do printf '%s%s' "$action" "$2" >"$out/stream/$1-$action"; done
 }
 
-# Standard input: empty, line ends alone, short and malformed lines, own-format lines.
+# Standard input: empty, line ends alone, short and malformed lines, a byte-order mark at the
+# start and on a later line, own-format lines.
 stream_seed empty ''
 stream_seed line-end $'\n'
 stream_seed crlf-empty $'\r\n\r\n'
 stream_seed short-and-empty-board "123"$'\n'"$(printf '.%.0s' {1..81})"$'\n'
 stream_seed bad-last-character "$(printf '0%.0s' {1..80})x"$'\n'
 stream_seed own-format-empty-board "$(printf ':%.0s' {1..80})"$'\n'
+stream_seed byte-order-mark $'\xef\xbb\xbf'"$(printf '0%.0s' {1..81})"$'\n\xef\xbb\xbf\n'
 stream_seed own-format-with-solution \
     "5:3:::7:::::6:::1:9:5:::::9:8:::::6::8::::6::::3:4:::8::3:::1:7::::2::::6::6:::::2:8:::::4:1:9:::5:::::8:::7:9|5:3:4:6:7:8:9:1:2:6:7:2:1:9:5:3:4:8:1:9:8:3:4:2:5:6:7:8:5:9:7:6:1:4:2:3:4:2:6:8:5:3:7:9:1:7:1:3:9:2:4:8:5:6:9:6:1:5:3:7:2:8:4:2:8:7:4:1:9:6:3:5:3:4:5:2:8:6:1:7:9"$'\n'
 

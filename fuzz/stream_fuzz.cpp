@@ -4,7 +4,8 @@
 // in order; for a puzzle line (its first 81 characters, or a line of nonet's own output
 // format) an answer exactly when the test-only counter finds exactly one solution, else
 // nothing; for any other line nothing and one message on standard error; exit status 1
-// exactly when some line was no puzzle. A solution must be the counter's; a rating line must
+// exactly when some line was no puzzle (a UTF-8 byte-order mark at the very start of the
+// input is skipped). A solution must be the counter's; a rating line must
 // be well formed, its level the one its rating falls in; an explanation must be well-formed
 // step lines whose highest rating is that of the rating line that ends it.
 #include <sys/mman.h>
@@ -165,7 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     close(savedOut);
     close(savedErr);
 
-    const std::vector<std::string> lines = splitLines(input);
+    // A UTF-8 byte-order mark at the very start of the input is no part of its first line.
+    const bool marked = input.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const std::vector<std::string> lines = splitLines(marked ? input.substr(3) : input);
     const std::string answers = readAll(out), messages = readAll(err);
     close(in);
     close(out);

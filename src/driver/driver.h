@@ -3,6 +3,9 @@
 // fuzzers can drive a whole run in process; main() only returns what runNonet returns.
 #pragma once
 
+#include <climits>
+#include <cstdio>
+
 #include "api/puzzle_text.h"
 #include "generator/generator.h"
 
@@ -20,8 +23,8 @@ struct Settings {
     bool puzzleGiven = false;  // -p, -r or -e seen: puzzle in board.arrayFields
     bool puzzlesFromInput = false;  // the last of them was given "-": puzzles come from standard input
     PuzzleAction action = solveAction;  // the last of -p, -r and -e counts
-    bool seedGiven = false;    // -s seen: seed the generator with `seed` instead of the clock
-    int seed = 0;
+    bool seedGiven = false;    // -s seen
+    int seed = 0;              // -s's value; without -s, the fresh seed the run drew
     int count = 0;             // -c: puzzles to make, each line ended by "\n"; 0: one line, no end
     bool answered = false;     // -h, --help or --version printed its answer: nothing more to do
     bool numberGiven = false;  // -n seen: with -l its target applies too
@@ -38,6 +41,15 @@ struct GenerateLimits {
     int shapedGridsPerPuzzle = 5000;  // -l, -y: complete grids tried per puzzle, each thinned once
 };
 constexpr GenerateLimits defaultGenerateLimits = {100, 50};
+
+/// `limits` without a bound on the complete grids of one puzzle (attempts per grid stay).
+/// The bound ends runs whose target no puzzle meets; a batch that has made a puzzle has
+/// met its target, so its later puzzles take as many grids as an unlucky one needs.
+constexpr GenerateLimits withoutGridBound(GenerateLimits limits) {
+    limits.gridsPerRun = INT_MAX;
+    limits.shapedGridsPerPuzzle = INT_MAX;
+    return limits;
+}
 
 /// Exit statuses.
 constexpr int exitOk = 0;
@@ -97,6 +109,12 @@ void writeRatingLine(const rater::Rating& rating);
 /// Returns exitOk, or exitBadInput when a line was no puzzle or the input could not be read.
 int runPuzzleStream(int inputFd, PuzzleAction action);
 
+/// Where the no-puzzle message of a run goes: standard output for a run of one puzzle
+/// (where its callers have always looked), standard error for a -c run, whose standard
+/// output holds only lines of data. Flushes standard output first, so that the message
+/// follows the lines made before it on a shared screen or file.
+std::FILE* noPuzzleStream(bool batch);
+
 /// Makes and prints a puzzle line "puzzle|solution" for the targets. Returns exitOk, or
 /// exitNoPuzzle after printing "No puzzle found ..." when the limits ran out or the count
 /// target cannot be met by any puzzle.
@@ -104,16 +122,19 @@ int runGenerateMode(int numberToHide, int numberOfGuesses, GenerateLimits limits
 
 /// Makes and prints `count` (1 or more) puzzle lines, each ended by "\n" and written as it is
 /// made. Each puzzle is made as a fresh run would make it (board cleared, limits counted
-/// afresh); only the random sequence runs on. Returns exitOk, or exitNoPuzzle after the lines
-/// made so far and the no-puzzle message. Draws a progress line on standard error while
-/// it is a terminal and count > 1.
+/// afresh); only the random sequence runs on. `limits` bound the first puzzle; the later
+/// ones go on withoutGridBound. Returns exitOk, or exitNoPuzzle after the lines made so far
+/// and the no-puzzle message on standard error. Draws a progress line on standard error
+/// while it is a terminal and count > 1.
 int runGenerateBatch(int numberToHide, int numberOfGuesses, int count, GenerateLimits limits);
 
 /// -l and -y: makes and prints the puzzles `settings` asks for as runGenerateBatch does
-/// (settings.count lines each ended by "\n"; count 0: one line, no line end), each from at
-/// most limits.shapedGridsPerPuzzle complete grids. Returns exitOk, or exitNoPuzzle after
-/// the lines made so far and "No puzzle found for -l LEVEL" (with -l; LEVEL as written) or
-/// "No puzzle found for -n N -g G -y SYMMETRY".
+/// (settings.count lines each ended by "\n"; count 0: one line, no line end), the first
+/// from at most limits.shapedGridsPerPuzzle complete grids, the later ones unbounded.
+/// Returns exitOk, or exitNoPuzzle after the lines made so far and "No puzzle found for
+/// -l LEVEL" followed by the options given with it that the puzzle must meet too (-n N,
+/// -g G, -y SYMMETRY; LEVEL and SYMMETRY as written), or without -l "No puzzle found for
+/// -n N -g G -y SYMMETRY".
 int runShapedBatch(const Settings& settings, GenerateLimits limits);
 
 /// A whole run: options, seeding, one mode. Returns the exit status.

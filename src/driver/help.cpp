@@ -22,11 +22,13 @@ void printHelp() {
         "                      cell times 100, met within 9 (default 320)\n"
         "  -g numberOfGuesses  the solver's tests while thinning must branch more than this\n"
         "                      many times in all (default 0: no minimum)\n"
-        "  -s seed             seeds the random generator (default: the clock)\n"
+        "  -s seed             seeds the random generator (default: a fresh seed from the\n"
+        "                      system, so that every run differs)\n"
         "  -c count            makes count puzzles, one line each (default: one line, no line end)\n"
         "  -l level            every puzzle rated inside the level: easy, medium, hard, expert,\n"
-        "                      extreme (any case), or a rating range MIN-MAX or MIN- (as 7.0-7.9);\n"
-        "                      -n then applies only when given (default: any rating)\n"
+        "                      extreme (any case), or a rating range MIN-MAX or MIN- (as 7.0-7.9),\n"
+        "                      a run's puzzles spread over it; -n then applies only when given\n"
+        "                      (default: any rating)\n"
         "  -y symmetry         givens placed symmetrically: none, rotate180, rotate90, mirror,\n"
         "                      flip or diagonal (default: none)\n"
         "  -p puzzle           solves a puzzle: 81 characters row by row, 0 or . an empty cell;\n"
@@ -46,8 +48,9 @@ void printHelp() {
         "          nonet -y rotate180 -l expert     a newspaper-style symmetric expert puzzle\n"
         "\n"
         "Exit status: 0 done; 1 an argument error, or with -p -, -r - or -e - a line that\n"
-        "is no puzzle; 2 generate mode found no puzzle (with -l or -y: after 5000 complete\n"
-        "grids for one).\n",
+        "is no puzzle; 2 generate mode found no first puzzle (with -l or -y: in 5000\n"
+        "complete grids). With -c, standard output holds only puzzle lines: messages go to\n"
+        "standard error.\n",
         stdout);
 }
 

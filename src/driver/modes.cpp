@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "board/board.h"
 #include "driver/driver.h"
@@ -17,8 +16,8 @@ namespace {
 // grid: counts from 65 to 100 can never be met.
 bool countTargetUnreachable(int numberToHide) { return numberToHide >= 65 && numberToHide <= 100; }
 
-int reportNoPuzzle(int numberToHide, int numberOfGuesses) {
-    std::printf("No puzzle found for -n %d -g %d\n", numberToHide, numberOfGuesses);
+int reportNoPuzzle(std::FILE* stream, int numberToHide, int numberOfGuesses) {
+    std::fprintf(stream, "No puzzle found for -n %d -g %d\n", numberToHide, numberOfGuesses);
     return exitNoPuzzle;
 }
 
@@ -57,21 +56,28 @@ int makePuzzle(int numberToHide, int numberOfGuesses, GenerateLimits limits) {
 
 }  // namespace
 
+std::FILE* noPuzzleStream(bool batch) {
+    std::fflush(stdout);
+    return batch ? stderr : stdout;
+}
+
 int runGenerateMode(int numberToHide, int numberOfGuesses, GenerateLimits limits) {
     if (countTargetUnreachable(numberToHide) || makePuzzle(numberToHide, numberOfGuesses, limits) != 1)
-        return reportNoPuzzle(numberToHide, numberOfGuesses);
+        return reportNoPuzzle(noPuzzleStream(false), numberToHide, numberOfGuesses);
     printPuzzleLine();
     return exitOk;
 }
 
 int runGenerateBatch(int numberToHide, int numberOfGuesses, int count, GenerateLimits limits) {
-    if (countTargetUnreachable(numberToHide)) return reportNoPuzzle(numberToHide, numberOfGuesses);
+    if (countTargetUnreachable(numberToHide))
+        return reportNoPuzzle(noPuzzleStream(true), numberToHide, numberOfGuesses);
     Progress progress;
     startProgress(&progress, count);
     for (int made = 0; made < count; ++made) {
-        if (makePuzzle(numberToHide, numberOfGuesses, limits) != 1) {
+        const GenerateLimits bound = made == 0 ? limits : withoutGridBound(limits);
+        if (makePuzzle(numberToHide, numberOfGuesses, bound) != 1) {
             clearProgress(&progress);
-            return reportNoPuzzle(numberToHide, numberOfGuesses);  // after the lines made so far
+            return reportNoPuzzle(noPuzzleStream(true), numberToHide, numberOfGuesses);
         }
         if (progress.sharesScreen) clearProgress(&progress);
         printPuzzleLine();
@@ -87,9 +93,9 @@ int runNonet(int argc, const char* const* argv, GenerateLimits limits) {
     Settings settings;
     const int status = readOptions(argc, argv, &settings);
     if (status != exitOk || settings.answered) return status;
-    // The same -s and options always give the same output; without -s the clock seeds.
-    seedRandom(&threadRandom, settings.seedGiven ? static_cast<unsigned>(settings.seed)
-                                                 : static_cast<unsigned>(std::time(nullptr)));
+    // The same -s and options always give the same output; without -s every run differs.
+    if (!settings.seedGiven) settings.seed = static_cast<int>(freshSeed());
+    seedRandom(&threadRandom, static_cast<unsigned>(settings.seed));
     if (settings.puzzlesFromInput) return runPuzzleStream(STDIN_FILENO, settings.action);
     if (settings.puzzleGiven && settings.action == rateAction) return runRateMode();
     if (settings.puzzleGiven && settings.action == explainAction) return runExplainMode();

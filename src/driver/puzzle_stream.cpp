@@ -52,6 +52,27 @@ bool refill(InputBuffer* in) {
     }
 }
 
+// Skips a UTF-8 byte-order mark at the very start of the input (files saved by some editors
+// begin with one), so that the first line is read as the puzzle it is. Reads until the
+// buffer holds the mark's length or bytes that cannot begin it: a caller who writes a short
+// first line and waits for its answer is never kept waiting for more.
+void skipByteOrderMark(InputBuffer* in) {
+    static constexpr char mark[] = "\xEF\xBB\xBF";
+    constexpr size_t markLength = sizeof mark - 1;
+    if (!refill(in)) return;
+    while (in->end < markLength && std::memcmp(in->bytes, mark, in->end) == 0 && !in->ended) {
+        const ssize_t n = read(in->fd, in->bytes + in->end, markLength - in->end);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            in->readError = n < 0 ? errno : 0;
+            in->ended = true;
+            break;
+        }
+        in->end += static_cast<size_t>(n);
+    }
+    if (in->end >= markLength && std::memcmp(in->bytes, mark, markLength) == 0) in->start = markLength;
+}
+
 // Reads the next line into `line`. Returns false when the input holds no further line.
 bool readLine(InputBuffer* in, LineHead* line) {
     line->length = 0;
@@ -112,6 +133,7 @@ int runPuzzleStream(int inputFd, PuzzleAction action) {
     bool allPuzzles = true;
     long long lineNumber = 0;
     LineHead line;
+    skipByteOrderMark(&input);
     while (readLine(&input, &line)) allPuzzles = answerLine(line, ++lineNumber, action) && allPuzzles;
     if (input.readError != 0) {
         std::fprintf(stderr, "Cannot read standard input: %s\n", std::strerror(input.readError));

@@ -10,19 +10,6 @@
 
 namespace {
 
-// The ratings a puzzle can have below 4.5, in tenths: one per technique of the scale
-// (full house 1.0 up to XYZ-wing 4.4). From 4.5 on, unique loops, BUG and the chains add
-// a length term, so every tenth up to the top of the scale can occur.
-constexpr int ratingsBelowLoops[] = {10, 12, 15, 17, 19, 20, 23, 25, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44};
-constexpr int firstContinuousTenths = 45;
-constexpr int topTenths = 119;  // nested forcing chains end the scale at about 11.9
-
-bool rangeHoldsARating(TenthsRange range) {
-    for (int tenths : ratingsBelowLoops)
-        if (tenths >= range.minTenths && tenths <= range.maxTenths) return true;
-    return range.maxTenths >= firstContinuousTenths && range.minTenths <= topTenths;
-}
-
 // Reads "D.D" or "DD.D" at `text`; returns the characters read (0: none) and the tenths.
 int readTenths(const char* text, int* tenths) {
     int length = 0, whole = 0;

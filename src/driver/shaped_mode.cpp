@@ -26,12 +26,20 @@ bool countTargetUnreachable(const ShapeRequest& request) {
     return reachableCount(orbits, request.numberToHide) > 64;
 }
 
+// With -l the message names every option the puzzles had to meet along with the level:
+// "-l hard" alone would not say that it is "-n 30" that no hard puzzle meets.
 int reportNoPuzzle(const Settings& settings) {
-    if (settings.levelText != nullptr)
-        std::printf("No puzzle found for -l %s\n", settings.levelText);
-    else
-        std::printf("No puzzle found for -n %d -g %d -y %s\n", settings.numberToHide,
-                    settings.numberOfGuesses, settings.symmetryText);
+    std::FILE* stream = noPuzzleStream(settings.count > 0);
+    if (settings.levelText == nullptr) {
+        std::fprintf(stream, "No puzzle found for -n %d -g %d -y %s\n", settings.numberToHide,
+                     settings.numberOfGuesses, settings.symmetryText);
+        return exitNoPuzzle;
+    }
+    char number[16] = "", guesses[16] = "", symmetry[32] = "";  // the symmetry is a checked name
+    if (settings.numberGiven) std::snprintf(number, sizeof number, " -n %d", settings.numberToHide);
+    if (settings.numberOfGuesses > 0) std::snprintf(guesses, sizeof guesses, " -g %d", settings.numberOfGuesses);
+    if (settings.symmetry != symmetryNone) std::snprintf(symmetry, sizeof symmetry, " -y %s", settings.symmetryText);
+    std::fprintf(stream, "No puzzle found for -l %s%s%s%s\n", settings.levelText, number, guesses, symmetry);
     return exitNoPuzzle;
 }
 
@@ -44,16 +52,19 @@ void printPuzzleLine(const int* puzzle, const int* solution) {
 }  // namespace
 
 int runShapedBatch(const Settings& settings, GenerateLimits limits) {
-    const ShapeRequest request = requestOf(settings);
+    ShapeRequest request = requestOf(settings);
     if (countTargetUnreachable(request)) return reportNoPuzzle(settings);
     const int total = settings.count > 0 ? settings.count : 1;
     Progress progress;
     startProgress(&progress, total);
     for (int made = 0; made < total; ++made) {
+        // The seed starts the count, so that one-puzzle runs spread over the level's shares too.
+        request.ordinal = static_cast<unsigned>(settings.seed) + static_cast<std::uint64_t>(made);
         int puzzle[cellCount], solution[cellCount];
-        if (makeShapedPuzzle(request, limits.shapedGridsPerPuzzle, puzzle, solution) != 1) {
+        const GenerateLimits bound = made == 0 ? limits : withoutGridBound(limits);
+        if (makeShapedPuzzle(request, bound.shapedGridsPerPuzzle, puzzle, solution) != 1) {
             clearProgress(&progress);
-            return reportNoPuzzle(settings);  // after the lines made so far
+            return reportNoPuzzle(settings);
         }
         if (progress.sharesScreen) clearProgress(&progress);
         printPuzzleLine(puzzle, solution);

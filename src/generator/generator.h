@@ -21,6 +21,20 @@ long nextRandom(RandomState* state);
 /// The calling thread's sequence, which the generator draws from (seed it with seedRandom).
 extern constinit thread_local RandomState threadRandom;
 
+/// Where freshSeedFrom looks for a seed, in this order; whatever fails, the process itself
+/// (the clock in nanoseconds, the process id, the stack's address) gives one.
+struct SeedSources {
+    bool systemCall = true;                // getrandom(2)
+    const char* device = "/dev/urandom";   // null: none
+};
+
+/// A seed for a run given none: different for every run, also for runs started together.
+/// None (it always gives one).
+unsigned freshSeedFrom(const SeedSources& sources);
+
+/// freshSeedFrom the system's sources: what a run without -s is seeded with.
+unsigned freshSeed();
+
 /// nextRandom(&threadRandom).
 long nextThreadRandom();
 
@@ -92,6 +106,17 @@ struct TenthsRange {
     int minTenths, maxTenths;
 };
 
+/// True when some rating a puzzle can have lies in `range` (below 4.5 only the ratings of
+/// the scale's techniques, 1.0, 1.2, 1.5 ... 4.4; from 4.5 to 11.9 every tenth).
+bool rangeHoldsARating(TenthsRange range);
+
+/// The part of `range` that puzzle number `ordinal` of a batch aims at, so that a batch
+/// spreads over the ratings of its range: one of the parts the scale is cut into (the
+/// README's level table gives them with their shares), clipped to `range`; parts that hold
+/// no rating a puzzle can have are left out. Any stretch of consecutive ordinals takes the
+/// parts about in proportion to their shares. `range` itself when no part is left.
+TenthsRange shareOf(TenthsRange range, std::uint64_t ordinal);
+
 /// What a run of -l or -y asks of each puzzle.
 struct ShapeRequest {
     Symmetry symmetry = symmetryNone;
@@ -100,17 +125,28 @@ struct ShapeRequest {
     bool targetAsked = true;   // numberToHide applies: always without -l, with -l when -n was given
     int numberToHide = 320;    // as for hideBlocks: up to 100 a count, above a candidate ratio
     int numberOfGuesses = 0;   // solve mode's search on the puzzle must try more digits than this
+    std::uint64_t ordinal = 0;  // with levelAsked: the puzzle's number, which picks its shareOf the level
 };
 
 /// The stopping rule along a thinning for -l, chosen per range by measurement (bench/).
 enum LevelStrategy { stopBySearch, stopAtRatio };
 
+/// Complete grids a -l puzzle spends on the part of its level that its ordinal picks (its
+/// shareOf the level) before it takes any rating of the level: a part that the other
+/// options make rare (a -n count, -y rotate90) cannot hold a batch up for long.
+constexpr int gridsPerShare = 1000;
+
 /// Makes one puzzle for `request` from at most `gridLimit` complete grids, each thinned
-/// once, drawing from randomSource. Returns 1 with the puzzle in `puzzle` and its solution
-/// in `solution`, 0 when no grid gave one. Uses and clears the board state (createGrid).
+/// once, drawing from randomSource: the one entry for a puzzle of a level, a symmetry or
+/// both. With a level, the first gridsPerShare grids aim at the puzzle's shareOf it, later
+/// ones at the whole level. The grids tried, their thinnings and the random values drawn
+/// do not depend on any rating: ratings only decide which grid's puzzle is kept and where
+/// along its thinning it stops. Returns 1 with the puzzle in `puzzle` and its solution in
+/// `solution`, 0 when no grid gave one. Uses and clears the board state (createGrid).
 int makeShapedPuzzle(const ShapeRequest& request, int gridLimit, int* puzzle, int* solution);
 
-/// makeShapedPuzzle with the stopping rule for -l forced to `strategy` (for measurements).
+/// For measurements: makeShapedPuzzle aiming at the whole level (no shares) with the
+/// stopping rule forced to `strategy`.
 int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, int gridLimit, int* puzzle,
                          int* solution);
 

@@ -1,6 +1,7 @@
 // Puzzles of a chosen level or symmetry (-l, -y). A complete grid is thinned orbit by
 // orbit; without -l the thinning stops at the count or ratio target, with -l the rater
-// chooses where to stop:
+// chooses where to stop, aiming at a range: the puzzle's share of its level (see
+// level_shares.cpp) for its first grids, then the whole level. Two stopping rules:
 //
 //   stopBySearch  thin to a minimal puzzle, then search the removals for the last puzzle
 //                 whose rating is not above the range (ratings grow, with few exceptions,
@@ -12,6 +13,10 @@
 // limit. A rating the rater could not finish (bounded: the true rating is at least the
 // one it gives) counts as inside a range only when the range has no upper end and the
 // bound reaches its lower end; against a closed range it counts as above.
+//
+// Every grid draws the same random values (its fill, then the order of all its orbits)
+// whatever it aims at and whatever the rater says of it: ratings choose only which grid's
+// puzzle is kept and where its thinning stops, so they can be worked out ahead.
 #include <cstring>
 
 #include "generator/thinning.h"
@@ -97,17 +102,20 @@ int searchStop(const Thinning& thinning, const Orbits& orbits, const int* stops,
     return best >= 0 && bestFit == inside ? stops[best] : -1;
 }
 
-// Where the thinning of one grid stops for `request`: a removal count, or -1 for none.
-int chooseStop(const Thinning& thinning, const Orbits& orbits, const ShapeRequest& request,
-               LevelStrategy strategy) {
+// What one grid's thinning aims at: the range its rating must lie in, and the stopping rule.
+struct Aim {
+    TenthsRange range;
+    LevelStrategy strategy;
+};
+
+// Where the thinning of one grid stops for `request` and `aim`: a removal count, or -1 for none.
+int chooseStop(const Thinning& thinning, const Orbits& orbits, const ShapeRequest& request, Aim aim) {
     if (!request.levelAsked) return thinning.removedCount;
-    if (isCountTarget(request) || strategy == stopAtRatio)
-        return fitAfter(thinning, orbits, thinning.removedCount, request.level) == inside
-                   ? thinning.removedCount
-                   : -1;
+    if (isCountTarget(request) || aim.strategy == stopAtRatio)
+        return fitAfter(thinning, orbits, thinning.removedCount, aim.range) == inside ? thinning.removedCount : -1;
     int stops[cellCount];
     const int count = allowedStops(thinning, orbits, request, stops);
-    return searchStop(thinning, orbits, stops, count, request.level);
+    return searchStop(thinning, orbits, stops, count, aim.range);
 }
 
 bool branchesEnough(const int* puzzle, int numberOfGuesses) {
@@ -129,21 +137,21 @@ LevelStrategy strategyFor(TenthsRange range) {
     return holds(12) || holds(15) ? stopAtRatio : stopBySearch;
 }
 
-}  // namespace
-
-int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, int gridLimit, int* puzzle,
-                         int* solution) {
+// Makes one puzzle from at most `gridLimit` complete grids, the first `aimedGrids` aiming
+// at `aimed`, the others at `fallback`. Returns 1 with the puzzle, 0 when no grid gave one.
+int makeFromGrids(const ShapeRequest& request, Aim aimed, int aimedGrids, Aim fallback, int gridLimit,
+                  int* puzzle, int* solution) {
     std::memset(&board, 0, sizeof board);  // each puzzle as a fresh run makes it
     Orbits orbits;
     orbitsOf(request.symmetry, &orbits);
-    const ThinningGoal goal = goalOf(request, orbits, strategy);
     Thinning thinning;
     int grids = 0;
     while (grids < gridLimit) {
         if (createGrid() != 1) continue;  // a failed fill is no grid
+        const Aim aim = grids < aimedGrids ? aimed : fallback;
         ++grids;
-        if (thinOrbits(board.arrayFields, orbits, goal, &thinning) != 1) continue;
-        const int stop = chooseStop(thinning, orbits, request, strategy);
+        if (thinOrbits(board.arrayFields, orbits, goalOf(request, orbits, aim.strategy), &thinning) != 1) continue;
+        const int stop = chooseStop(thinning, orbits, request, aim);
         if (stop < 0) continue;
         puzzleAfter(thinning, orbits, stop, puzzle);
         if (!branchesEnough(puzzle, request.numberOfGuesses)) continue;
@@ -153,6 +161,18 @@ int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, in
     return 0;
 }
 
+}  // namespace
+
+int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, int gridLimit, int* puzzle,
+                         int* solution) {
+    const Aim whole = {request.level, strategy};
+    return makeFromGrids(request, whole, gridLimit, whole, gridLimit, puzzle, solution);
+}
+
 int makeShapedPuzzle(const ShapeRequest& request, int gridLimit, int* puzzle, int* solution) {
-    return makeShapedPuzzleWith(request, strategyFor(request.level), gridLimit, puzzle, solution);
+    const Aim whole = {request.level, strategyFor(request.level)};
+    if (!request.levelAsked) return makeFromGrids(request, whole, gridLimit, whole, gridLimit, puzzle, solution);
+    const TenthsRange share = shareOf(request.level, request.ordinal);
+    const Aim aimed = {share, strategyFor(share)};
+    return makeFromGrids(request, aimed, gridsPerShare, whole, gridLimit, puzzle, solution);
 }

@@ -1,4 +1,4 @@
-// The whole tool as callers see it: exact stdout bytes, exit status, nothing on stderr.
+// The whole tool as callers see it: exact bytes on stdout and stderr, exit status.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@ struct CliCase {
     std::vector<std::string> args;
     std::string out;
     int status;
+    std::string err = "";  // only a -c run's no-puzzle message goes there
 };
 
 // Failure messages show the arguments, not the bytes of the struct.
@@ -81,7 +82,8 @@ const CliCase countCases[] = {
     {"AfterShortPuzzle", {"-p", "123", "-c", "0"}, "Puzzle must have 81 characters\n", 1},
     {"InSolveMode", {"-p", uniquePuzzle, "-c", "0"}, countMessage, 1},
     {"NoEffectInSolveMode", {"-c", "3", "-p", uniquePuzzle}, solution, 0},
-    {"UnreachableCount", {"-n", "70", "-c", "3"}, "No puzzle found for -n 70 -g 0\n", 2},
+    {"UnreachableCount", {"-n", "70", "-c", "3"}, "", 2, "No puzzle found for -n 70 -g 0\n"},
+    {"UnreachableCountWithoutCount", {"-n", "70"}, "No puzzle found for -n 70 -g 0\n", 2},
 };
 
 const std::string levelMessage = "Level must be easy, medium, hard, expert, extreme, MIN-MAX or MIN- (as 7.0-7.9)\n";
@@ -114,9 +116,16 @@ const CliCase shapeCases[] = {
     {"LevelCheckedInSolveMode", {"-p", uniquePuzzle, "-l", "x"}, levelMessage, 1},
     {"SymmetryCheckedInSolveMode", {"-y", "x", "-p", uniquePuzzle}, symmetryMessage, 1},
     {"NoEffectInSolveMode", {"-l", "hard", "-y", "mirror", "-p", uniquePuzzle}, solution, 0},
-    {"LevelWithUnreachableCount", {"-l", "Easy", "-n", "70"}, "No puzzle found for -l Easy\n", 2},
+    // The message names the options that together cannot be met, as written.
+    {"LevelWithUnreachableCount", {"-l", "Easy", "-n", "70"}, "No puzzle found for -l Easy -n 70\n", 2},
+    {"LevelWithUnreachableCountAndMore", {"-g", "3", "-y", "Rotate90", "-l", "hard", "-n", "66"},
+     "No puzzle found for -l hard -n 66 -g 3 -y Rotate90\n", 2},
+    {"LevelWithUnreachableCountInABatch", {"-l", "1.5-", "-n", "70", "-g", "0", "-y", "none", "-c", "2"}, "", 2,
+     "No puzzle found for -l 1.5- -n 70\n"},
     {"SymmetryWithUnreachableCount", {"-y", "Mirror", "-n", "66", "-g", "2"},
      "No puzzle found for -n 66 -g 2 -y Mirror\n", 2},
+    {"SymmetryWithUnreachableCountInABatch", {"-y", "Mirror", "-n", "66", "-c", "1"}, "", 2,
+     "No puzzle found for -n 66 -g 0 -y Mirror\n"},
 };
 
 const CliCase unknownCases[] = {
@@ -200,7 +209,7 @@ TEST_P(Cli, PrintsExactBytesAndStatus) {
     const RunResult r = runNonet(c.args);
     EXPECT_EQ(r.out, c.out);  // byte for byte: no trailing newline
     EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.err, "");  // nonet never writes to stderr
+    EXPECT_EQ(r.err, c.err);
 }
 
 const auto caseName = [](const auto& p) { return std::string(p.param.name); };

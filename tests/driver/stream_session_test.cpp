@@ -26,6 +26,7 @@ const std::string solved = fieldsOf(validGrid);
 const std::string hardPuzzle = "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....";
 const std::string twoSolutions = withCells(validGrid, {32, 35, 41, 44}, '0');
 const std::string hiddenPairPuzzle = "640090300093500008008100000030060004000805000500040090000007100300001480002080035";
+const std::string byteOrderMark = "\xEF\xBB\xBF";  // UTF-8's, as some editors begin a file
 const std::string fullHouses = withCells(validGrid, {0, 1, 10}, '0');
 const std::string fullHousesPath =
     "1.0 Hidden Single: r1c1=5, the last empty cell of column 1\n"
@@ -78,6 +79,16 @@ const Conversation conversations[] = {
          {fieldsOf(fullHouses), fullHousesPath, ""},
      },
      0},
+    // A byte-order mark is skipped at the very start of the input only; looking for one must
+    // not hold up the answer to a first line shorter than the mark.
+    {"ByteOrderMark",
+     {"-r", "-"},
+     {
+         {byteOrderMark + uniquePuzzle, "1.2|easy|Hidden Single\n", ""},
+         {byteOrderMark + uniquePuzzle, "\n", "Line 2: character 1 is byte 0xef, not 0-9 or '.'"},
+     },
+     1},
+    {"EmptyFirstLine", {"-p", "-"}, {{"", "\n", "Line 1: puzzle must have 81 characters"}, {uniquePuzzle, solved + "\n", ""}}, 1},
 };
 
 void PrintTo(const Conversation& c, std::ostream* os) { *os << c.name; }

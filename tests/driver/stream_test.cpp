@@ -110,6 +110,8 @@ struct EdgeCase {
     int status;
 };
 
+const std::string byteOrderMark = "\xEF\xBB\xBF";  // UTF-8's, as some editors begin a file
+
 const EdgeCase edgeCases[] = {
     {"EmptyInput", {"-p", "-"}, "", "", "", 0},
     {"OneLineEnd", {"-p", "-"}, "\n", "\n", "Line 1: puzzle must have 81 characters\n", 1},
@@ -118,6 +120,20 @@ const EdgeCase edgeCases[] = {
     {"LastPuzzleCounts", {"-p", "-", "-p", uniquePuzzle}, "ignored\n", solved, "", 0},
     {"DashAfterPuzzle", {"-p", validGrid, "-p", "-"}, uniquePuzzle + "\n", solved + "\n", "", 0},
     {"ErrorsStillComeFirst", {"-p", "-", "-x"}, uniquePuzzle, "Argument '-x' not known\n", "", 1},
+    // A UTF-8 byte-order mark is skipped at the very start of the input, and only there.
+    {"ByteOrderMark", {"-p", "-"}, byteOrderMark + uniquePuzzle + "\n" + uniquePuzzle, solved + "\n" + solved + "\n", "", 0},
+    {"ByteOrderMarkBeforeOwnFormat", {"-p", "-"}, byteOrderMark + fieldsOf(validGrid) + "|" + solved + "\n",
+     solved + "\n", "", 0},
+    {"ByteOrderMarkAlone", {"-p", "-"}, byteOrderMark, "", "", 0},
+    {"ByteOrderMarkBeforeAnEmptyLine", {"-p", "-"}, byteOrderMark + "\n", "\n",
+     "Line 1: puzzle must have 81 characters\n", 1},
+    {"ByteOrderMarkOnALaterLine", {"-p", "-"}, uniquePuzzle + "\n" + byteOrderMark + uniquePuzzle + "\n",
+     solved + "\n\n", "Line 2: character 1 is byte 0xef, not 0-9 or '.'\n", 1},
+    {"PartOfAByteOrderMark", {"-p", "-"}, byteOrderMark.substr(0, 2) + uniquePuzzle + "\n", "\n",
+     "Line 1: character 1 is byte 0xef, not 0-9 or '.'\n", 1},
+    {"ByteOrderMarkAlsoForRating", {"-r", "-"}, byteOrderMark + uniquePuzzle + "\n", "1.2|easy|Hidden Single\n", "", 0},
+    {"ByteOrderMarkAlsoForExplaining", {"-e", "-"}, byteOrderMark + withCells(validGrid, {0}, '0') + "\n",
+     "1.0 Hidden Single: r1c1=5, the last empty cell of block 1\n1.0|easy|Hidden Single\n", "", 0},
 };
 
 TEST(SolveStream, EdgeCases) {

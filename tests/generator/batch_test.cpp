@@ -1,7 +1,7 @@
 // Many puzzles in one run (-c COUNT): each line is the puzzle a fresh run would make, with
 // the random sequence running on from one puzzle to the next, so the lines of a shorter
 // run start every longer one. Through the real binary, every line checked with the
-// independent counter; the give-up path in process, with small limits.
+// independent counter; the bound on grids in process, with small limits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +28,16 @@ std::vector<std::string> linesOf(const std::string& out) {
         lines.push_back(out.substr(start, end - start));
     EXPECT_EQ(start, out.size()) << "output does not end with a line end";
     return lines;
+}
+
+// Each line must be what a single run with `target` may print: a sound puzzle that meets it.
+void expectSoundLines(const std::vector<std::string>& lines, const GenerateTarget& target) {
+    for (size_t k = 0; k < lines.size(); ++k) {
+        RunResult asSingle;
+        asSingle.out = lines[k];
+        asSingle.status = 0;
+        EXPECT_EQ(problemWithRun(asSingle, target), "") << "line " << k + 1;
+    }
 }
 
 const GenerateTarget batchTargets[] = {{320, 0}, {30, 0}, {55, 0}, {400, 0}, {320, 10}};
@@ -78,39 +88,79 @@ TEST(GenerateBatch, EveryLineIsASoundPuzzleThatMeetsTheTarget) {
         EXPECT_EQ(run.err, "");  // standard error is a pipe here: no progress line
         const std::vector<std::string> lines = linesOf(run.out);
         EXPECT_EQ(lines.size(), 25u);
-        for (size_t k = 0; k < lines.size(); ++k) {
-            RunResult asSingle;
-            asSingle.out = lines[k];
-            asSingle.status = 0;
-            EXPECT_EQ(problemWithRun(asSingle, target), "") << "line " << k + 1;
-        }
+        expectSoundLines(lines, target);
     }
 }
 
-TEST(GenerateBatch, UnreachableCountPrintsOnlyTheMessage) {
+// A -c run's standard output holds lines of data only: its no-puzzle message goes to
+// standard error.
+TEST(GenerateBatch, ACountNoPuzzleHasWritesItsMessageToStandardError) {
     const RunResult run = runNonet({"-n", "70", "-c", "3"});
-    EXPECT_EQ(run.out, "No puzzle found for -n 70 -g 0\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "No puzzle found for -n 70 -g 0\n");
     EXPECT_EQ(run.status, 2);
 }
 
-// One attempt on one grid: puzzles whose first attempt meets the target come out as they
-// would with the real limits (the same random values are drawn); the first one that fails
-// ends the run after the lines made before it.
-TEST(GenerateBatch, RunningOutOfAttemptsKeepsTheLinesMadeBefore) {
-    constexpr GenerateLimits oneAttempt = {1, 1};
-    constexpr int seed = 4;  // with these limits puzzles 1 and 2 are made, puzzle 3 is not
-    seedRandom(&threadRandom, seed);
+// What a batch prints with small limits, in process: status, standard output, standard error.
+struct BatchRun {
+    int status;
+    std::string out, err;
+};
+
+BatchRun runBatchInProcess(int seed, int count, GenerateLimits limits) {
+    seedRandom(&threadRandom, static_cast<unsigned>(seed));
     testing::internal::CaptureStdout();
-    const int status = runGenerateBatch(320, 0, 10, oneAttempt);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, exitNoPuzzle);
-    const std::string message = "No puzzle found for -n 320 -g 0\n";
-    ASSERT_GE(out.size(), message.size());
-    EXPECT_EQ(out.substr(out.size() - message.size()), message);
-    const std::string made = out.substr(0, out.size() - message.size());
-    const size_t lines = linesOf(made).size();
-    EXPECT_GE(lines, 1u) << "pick a seed whose first puzzle is made with these limits";
-    EXPECT_EQ(made, runNonet(batchArguments(seed, GenerateTarget{}, static_cast<int>(lines))).out);
+    testing::internal::CaptureStderr();
+    BatchRun run;
+    run.status = runGenerateBatch(320, 0, count, limits);
+    run.out = testing::internal::GetCapturedStdout();
+    run.err = testing::internal::GetCapturedStderr();
+    return run;
+}
+
+constexpr GenerateLimits oneAttempt = {1, 1};  // one attempt on one grid
+
+// The bound on grids ends a run whose target no puzzle meets; once a batch has made a
+// puzzle its target is met, and a later puzzle that needs more grids than the bound is made
+// all the same instead of ending the run (a -n 60 batch lost 3,038 puzzles and 7 minutes
+// to one such puzzle). Puzzles made within the bound are the lines the real limits give
+// (the same random values are drawn).
+TEST(GenerateBatch, ALaterPuzzleBeyondTheBoundIsStillMade) {
+    constexpr int seed = 4;  // with one attempt, puzzles 1 and 2 come from their first attempt, puzzle 3 does not
+    const BatchRun run = runBatchInProcess(seed, 10, oneAttempt);
+    EXPECT_EQ(run.status, exitOk);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 10u);
+    expectSoundLines(lines, GenerateTarget{});
+    const std::string firstTwo = runNonet(batchArguments(seed, GenerateTarget{}, 2)).out;
+    EXPECT_EQ(run.out.substr(0, firstTwo.size()), firstTwo);
+    EXPECT_NE(run.out.substr(0, firstTwo.size() + lines[2].size() + 1),
+              runNonet(batchArguments(seed, GenerateTarget{}, 3)).out)
+        << "puzzle 3 came from its first attempt: pick a seed whose puzzle 3 needs more";
+}
+
+// The same through the binary with the real limits: a branching minimum of 50 is met by
+// few thinnings, and puzzle 4 of seed 3 needs more than 50 complete grids (the run used to
+// end there, after 3 lines, with the no-puzzle message on standard output).
+TEST(GenerateBatch, ARareTargetMetBeforeIsMetAgain) {
+    const GenerateTarget target{320, 50};
+    const RunResult run = runNonet(batchArguments(3, target, 5));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 5u);
+    expectSoundLines(lines, target);
+}
+
+// The bound still holds for a batch's first puzzle: a target never met ends the run, with
+// nothing on standard output and the message on standard error.
+TEST(GenerateBatch, AFirstPuzzleBeyondTheBoundEndsTheRun) {
+    constexpr int seed = 10;  // its first puzzle needs more than one attempt
+    const BatchRun run = runBatchInProcess(seed, 10, oneAttempt);
+    EXPECT_EQ(run.status, exitNoPuzzle);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "No puzzle found for -n 320 -g 0\n");
 }
 
 }  // namespace

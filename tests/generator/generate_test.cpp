@@ -5,6 +5,7 @@
 // seconds to minutes and carry the label slow (see CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <ostream>
 #include <set>
 #include <string>
@@ -92,6 +93,27 @@ TEST(GenerateSeed, TheSameSeedGivesTheSameLineAndOthersDiffer) {
             lines.insert(first.out);
         }
         EXPECT_EQ(lines.size(), 4u);
+    }
+}
+
+// Without -s every run is seeded afresh: runs started within one second (a web back end
+// running nonet per request) print different puzzles, of every kind.
+TEST(GenerateSeed, RunsWithoutASeedDifferEvenWithinOneSecond) {
+    const std::vector<std::vector<std::string>> argumentLists = {{}, {"-c", "2"}, {"-l", "hard"}, {"-y", "mirror"}};
+    for (const auto& args : argumentLists) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        // A pair that straddles a second proves nothing against a clock seed: take another.
+        bool compared = false;
+        for (int tries = 0; tries < 20 && !compared; ++tries) {
+            const std::time_t before = std::time(nullptr);
+            const RunResult first = runNonet(args), second = runNonet(args);
+            if (std::time(nullptr) != before) continue;
+            ASSERT_EQ(first.status, 0) << first.out;
+            ASSERT_EQ(second.status, 0) << second.out;
+            EXPECT_NE(first.out, second.out);
+            compared = true;
+        }
+        EXPECT_TRUE(compared) << "no two runs fitted in one second";
     }
 }
 

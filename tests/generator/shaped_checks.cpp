@@ -76,3 +76,14 @@ bool raterRatesChains() {
     const TenthsRating rating = rate(chainPuzzle);
     return !rating.bounded && rating.tenths >= 65;
 }
+
+const std::vector<LevelShares>& levelShareTable() {
+    static const std::vector<LevelShares> table = {
+        {"easy", 10, 14, {{{10, 14}, 100}}},
+        {"medium", 15, 24, {{{15, 15}, 40}, {{16, 19}, 15}, {{20, 22}, 25}, {{23, 24}, 20}}},
+        {"hard", 25, 44, {{{25, 26}, 25}, {{27, 31}, 25}, {{32, 39}, 20}, {{40, 44}, 30}}},
+        {"expert", 45, 64, {{{45, 45}, 45}, {{46, 64}, 55}}},
+        {"extreme", 65, 999, {{{65, 999}, 100}}},
+    };
+    return table;
+}

@@ -1,7 +1,9 @@
 // Checks on the output of -l and -y runs, made from the printed lines with the independent
 // counter; the rating comes from nonet's rater in process.
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/counter.h"
@@ -38,3 +40,18 @@ bool fitsRange(const TenthsRating& rating, int minTenths, int maxTenths);
 
 /// True when nonet's rater rates chain puzzles (6.5 and up): the chain finders are in.
 bool raterRatesChains();
+
+/// A part of the rating scale as -l's shares cut it: its lowest and highest rating in tenths
+/// (999: no upper end).
+using SharePart = std::pair<int, int>;
+
+/// A level's shares as the README's level table gives them: the percent of a batch's
+/// puzzles that aim at each part of the level.
+struct LevelShares {
+    const char* level;
+    int minTenths, maxTenths;
+    std::map<SharePart, int> percent;
+};
+
+/// Every level's shares.
+const std::vector<LevelShares>& levelShareTable();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -119,32 +120,109 @@ TEST(Level, BranchingMinimumIsMetToo) {
     }
 }
 
-// Counts no puzzle can have are refused at once, with the level's message.
+// Counts no puzzle can have are refused at once, with the level's message naming the count
+// too, on standard error in a -c run.
 TEST(Level, UnreachableCountEndsAtOnceWithTheLevelsMessage) {
     const RunResult run = runNonet({"-l", "Hard", "-n", "70", "-c", "3"});
-    EXPECT_EQ(run.out, "No puzzle found for -l Hard\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "No puzzle found for -l Hard -n 70\n");
     EXPECT_EQ(run.status, 2);
 }
 
-// One grid per puzzle: puzzles whose first grid gives one come out as with the real limit
-// (the same random values are drawn); the first that fails ends the run after the lines
-// made before it, with the level as the user wrote it.
-TEST(Level, GivingUpKeepsTheLinesMadeBefore) {
+// A count that a puzzle can have but no puzzle of the level has: the level and the count
+// are named together, since neither alone is the cause (-l hard alone is met at once).
+TEST(Level, ACountNoPuzzleOfTheLevelHasIsNamedWithTheLevel) {
+    const RunResult run = runNonet({"-s", "1", "-l", "hard", "-n", "30"});
+    EXPECT_EQ(run.out, "No puzzle found for -l hard -n 30\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 2);
+}
+
+// A run in process with a bound of one complete grid per puzzle: status, stdout, stderr.
+struct BoundedRun {
+    int status;
+    std::string out, err;
+};
+
+BoundedRun runWithOneGridPerPuzzle(int seed, const char* level, int count) {
     GenerateLimits oneGrid = defaultGenerateLimits;
     oneGrid.shapedGridsPerPuzzle = 1;
-    constexpr int seed = 1;
-    const char* const argv[] = {"nonet", "-s", "1", "-l", "Hard", "-c", "10"};
+    const std::string seedText = std::to_string(seed), countText = std::to_string(count);
+    const char* const argv[] = {"nonet", "-s", seedText.c_str(), "-l", level, "-c", countText.c_str()};
     testing::internal::CaptureStdout();
-    const int status = runNonet(7, argv, oneGrid);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, exitNoPuzzle);
-    const std::string message = "No puzzle found for -l Hard\n";
-    ASSERT_GE(out.size(), message.size());
-    EXPECT_EQ(out.substr(out.size() - message.size()), message);
-    const std::string made = out.substr(0, out.size() - message.size());
-    const size_t lines = soundLines(made).size();
-    EXPECT_GE(lines, 1u) << "pick a seed whose first puzzle comes from its first grid";
-    EXPECT_EQ(made, runNonet({"-s", std::to_string(seed), "-l", "hard", "-c", std::to_string(lines)}).out);
+    testing::internal::CaptureStderr();
+    BoundedRun run;
+    run.status = runNonet(7, argv, oneGrid);
+    run.out = testing::internal::GetCapturedStdout();
+    run.err = testing::internal::GetCapturedStderr();
+    return run;
+}
+
+// The bound on grids holds for a batch's first puzzle only: once a puzzle of the level is
+// made the level is met, and later puzzles take what grids they need (a rare range lost
+// whole batches to one unlucky puzzle). So a batch whose first puzzle comes from its first
+// grid prints with a bound of one grid exactly what it prints with the real bound.
+TEST(Level, OnlyTheFirstPuzzleOfABatchIsBounded) {
+    constexpr int seed = 24;  // its first hard puzzle comes from its first grid, later ones need more
+    const BoundedRun run = runWithOneGridPerPuzzle(seed, "Hard", 10);
+    EXPECT_EQ(run.status, exitOk);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, runNonet({"-s", std::to_string(seed), "-l", "hard", "-c", "10"}).out);
+    EXPECT_EQ(soundLines(run.out).size(), 10u);
+}
+
+// The same through the binary with the real bound: swordfish puzzles (3.8) are rare, and
+// the second of seed 4 needs more than 5,000 complete grids (the run used to end there,
+// after one line, with the no-puzzle message on standard output).
+TEST(Level, ARareRangeMetBeforeIsMetAgain) {
+    const RunResult run = runNonet({"-s", "4", "-l", "3.8-3.8", "-c", "2"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<ShapedLine> lines = soundLines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const ShapedLine& line : lines) EXPECT_TRUE(fitsRange(rate(line.puzzle), 38, 38));
+}
+
+// A first puzzle that runs out of grids ends the run: nothing on standard output, the
+// message, with the level as the user wrote it, on standard error.
+TEST(Level, AFirstPuzzleBeyondTheBoundEndsTheRun) {
+    constexpr int seed = 1;  // its first hard puzzle needs more than one grid
+    const BoundedRun run = runWithOneGridPerPuzzle(seed, "Hard", 10);
+    EXPECT_EQ(run.status, exitNoPuzzle);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "No puzzle found for -l Hard\n");
+}
+
+// A batch of `count` puzzles of `level` spreads over the level as its shares say, rated by
+// nonet's rater: each part takes its percent of the puzzles, within two puzzles and 4% (a
+// puzzle that spent its grids on its part takes any rating of the level), and where the
+// level holds three or more ratings none takes more than half the puzzles (left to the
+// thinning, 1.5 took 85% of medium puzzles and 4.5 56% of expert ones).
+void expectSpreadOverTheLevel(const LevelShares& level, int seed, int count) {
+    SCOPED_TRACE(testing::Message() << "-s " << seed << " -l " << level.level << " -c " << count);
+    const RunResult run = runNonet({"-s", std::to_string(seed), "-l", level.level, "-c", std::to_string(count)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<SharePart, int> parts;
+    std::map<int, int> ratings;
+    for (const ShapedLine& line : soundLines(run.out)) {
+        const TenthsRating rating = rate(line.puzzle);
+        ASSERT_TRUE(fitsRange(rating, level.minTenths, level.maxTenths)) << rating.tenths;
+        ++ratings[rating.tenths];
+        for (const auto& [part, percent] : level.percent)
+            if (fitsRange(rating, part.first, part.second)) ++parts[part];
+    }
+    for (const auto& [part, percent] : level.percent)
+        EXPECT_NEAR(parts[part], percent * count / 100.0, 2 + count / 25.0) << "part " << part.first << "-" << part.second;
+    if (ratings.size() < 3) return;
+    for (const auto& [tenths, puzzles] : ratings) EXPECT_LE(2 * puzzles, count) << "rating " << tenths;
+}
+
+TEST(LevelSpread, AFewDozenPuzzlesOfEachLevelTakeItsShares) {
+    for (const LevelShares& level : levelShareTable()) expectSpreadOverTheLevel(level, 3, 40);
+}
+
+TEST(LevelSpreadSlow, ThreeHundredPuzzlesOfEachLevelTakeItsShares) {
+    for (const LevelShares& level : levelShareTable()) expectSpreadOverTheLevel(level, 5, 300);
 }
 
 const char* const symmetries[] = {"rotate180", "rotate90", "mirror", "flip", "diagonal"};
