@@ -2,8 +2,8 @@
 # Builds nonet for the web into web/dist/: the npm package (package.json, nonet.mjs, its
 # TypeScript declarations, nonet-wasm.mjs and nonet-wasm.wasm, README.md) and the page
 # (index.html and app/), installing what a new machine lacks first: emscripten, chromium and
-# Node.js through tools/install-packages.sh, and the browser tests' puppeteer-core from npm
-# and typescript from npm (web/package-lock.json; puppeteer-core downloads no browser).
+# Node.js through tools/install-packages.sh, and what the web tests take from npm:
+# puppeteer-core (which downloads no browser) and typescript, pinned in web/package-lock.json.
 #   bash web/build.sh            everything
 #   NONET_WEB_NO_INSTALL=1 bash web/build.sh
 #                                build with what is there, installing nothing
