@@ -35,7 +35,8 @@ def test_what_is_no_puzzle_raises_value_error_with_the_message(call, text, messa
 def test_count_counts_up_to_the_limit():
     assert nonet.count(HIDDEN_PAIR) == 1
     assert nonet.count(SEVERAL, 1) == 1
-    assert nonet.count(SEVERAL, 100) == nonet.count(SEVERAL, 1000) >= 2
+    assert nonet.count(SEVERAL, 100) == 100
+    assert nonet.count(SEVERAL, 10_000) == 872
     assert nonet.count(NONE, 10) == 0
     with pytest.raises(ValueError):
         nonet.count(HIDDEN_PAIR, 0)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "generator/generator.h"
 #include "nonet.h"
 
 namespace api {
@@ -34,5 +35,9 @@ void writeGrid(const int* grid, char* out);
 /// What a solution count says of a puzzle: NONET_OK for one, else fail() with the status
 /// and message of none or several.
 nonet_status statusOfSolutionCount(int solutions);
+
+/// nonet_generator_create with the limits of the run's first puzzle chosen: the seam through
+/// which tests and fuzzers reach the give-up paths quickly.
+nonet_status createGenerator(const nonet_generate_options* options, GenerateLimits limits, nonet_generator** generator);
 
 }  // namespace api

@@ -1,62 +1,54 @@
-// What -p, -r and -e print for one puzzle: the solution, the rating line, or the path.
-#include <cstdio>
+// The answer to one puzzle of -p, -r or -e, worked out through nonet.h, and the run of a
+// puzzle given as an argument.
+#include <cstring>
 
-#include "board/board.h"
 #include "driver/driver.h"
-#include "rater/rater.h"
-#include "solver/solver.h"
-
-// Put together by hand: formatting through printf was a twentieth of rating an easy puzzle.
-void writeRatingLine(const rater::Rating& rating) {
-    char number[8];  // "10.5+": the rating is below 100.0
-    int length = 0;
-    if (rating.tenths >= 100) number[length++] = static_cast<char>('0' + rating.tenths / 100 % 10);
-    number[length++] = static_cast<char>('0' + rating.tenths / 10 % 10);
-    number[length++] = '.';
-    number[length++] = static_cast<char>('0' + rating.tenths % 10);
-    if (rating.bounded) number[length++] = '+';
-    number[length++] = '|';
-    std::fwrite(number, 1, static_cast<size_t>(length), stdout);
-    std::fputs(rater::levelName(rating.tenths), stdout);
-    std::fputc('|', stdout);
-    std::fputs(rating.technique, stdout);
-}
 
 namespace {
 
-bool writeStepLine(const rater::Step&, const char* line, void*) {
-    std::fputs(line, stdout);
-    std::fputc('\n', stdout);
-    return true;
+int keepStep(const nonet_step* step, void* context) {
+    auto* answer = static_cast<writers::Answer*>(context);
+    writers::PathStep& kept = answer->steps.emplace_back();
+    kept.rating = step->rating;
+    kept.technique = step->technique;
+    kept.name = step->technique_name;
+    kept.text = step->text;
+    kept.placed.assign(step->placed, step->placed + step->placed_count);
+    kept.removed.assign(step->removed, step->removed + step->removed_count);
+    return 0;
 }
 
 }  // namespace
 
-void writeAnswer(PuzzleAction action, const int* puzzle) {
-    if (action == solveAction) {
-        int solution[cellCount];
-        if (solveExactly(puzzle, solution) == 1) displayJsVersion(solution);
-        return;
+void answerPuzzle(Action action, const char* text, std::size_t length, writers::Answer* answer) {
+    answer->solution[0] = '\0';
+    answer->steps.clear();
+    answer->message.clear();
+    answer->status = nonet_read_puzzle(text, length, answer->puzzle, sizeof answer->puzzle);
+    if (answer->status == NONET_OK) {
+        switch (action) {
+            case Action::solve:
+                answer->status = nonet_solve(answer->puzzle, answer->solution, sizeof answer->solution);
+                break;
+            case Action::rate: answer->status = nonet_rate(answer->puzzle, &answer->rating); break;
+            case Action::explain:
+                answer->status = nonet_explain(answer->puzzle, keepStep, answer, &answer->rating);
+                if (answer->status != NONET_OK) answer->steps.clear();
+                break;
+        }
     }
-    rater::Rating rating;
-    const int status = action == rateAction ? rater::ratePuzzle(puzzle, &rating)
-                                            : rater::explainPuzzle(puzzle, &rating, writeStepLine, nullptr);
-    if (status == rater::rateDone || status == rater::rateBounded) writeRatingLine(rating);
+    if (answer->status != NONET_OK) answer->message = nonet_last_message();
 }
 
-int runSolveMode() {
-    writeAnswer(solveAction, board.arrayFields);
-    return exitOk;
-}
-
-int runRateMode() {
-    writeAnswer(rateAction, board.arrayFields);
-    std::fputc('\n', stdout);
-    return exitOk;
-}
-
-int runExplainMode() {
-    writeAnswer(explainAction, board.arrayFields);
-    std::fputc('\n', stdout);
+int runOnePuzzle(const Settings& settings) {
+    writers::Writer writer;
+    writers::startWriting(&writer, settings.format, false, false);
+    writers::Answer answer;
+    answer.line = 0;
+    answerPuzzle(settings.action, settings.puzzleText, std::strlen(settings.puzzleText), &answer);
+    writers::Output out;
+    writers::writeAnswer(&writer, settings.action, answer, &out);
+    writers::finishWriting(&writer, &out);
+    emit(&out);
     return exitOk;
 }

@@ -1,55 +1,37 @@
-// The command-line driver: the option grammar, the grid printers and the two run modes.
-// Functions here return an exit status instead of calling exit(), so that tests and
-// fuzzers can drive a whole run in process; main() only returns what runNonet returns.
+// The command-line driver: the option grammar, the run modes and what they print. It reaches
+// the engine through nonet.h (and api/api.h's seam for generation limits, which tests and
+// fuzzers turn down); what it prints is written by src/writers. Functions here return an exit
+// status instead of calling exit(), so that tests and fuzzers can drive a whole run in
+// process; main() only returns what runNonet returns.
 #pragma once
 
 #include <climits>
 #include <cstdio>
 
-#include "api/puzzle_text.h"
-#include "generator/generator.h"
+#include "api/api.h"
+#include "nonet.h"
+#include "writers/writers.h"
 
-namespace rater {
-struct Rating;
-}
-
-/// What a run does with the puzzles it is given: -p solves, -r rates, -e explains.
-enum PuzzleAction { solveAction, rateAction, explainAction };
+using writers::Action;
 
 /// What the argument list asked for.
 struct Settings {
     int numberToHide = 320;    // up to 100: cells to empty; above: candidates per emptied cell, in hundredths
+    bool numberGiven = false;  // -n seen: with -l its target applies too
     int numberOfGuesses = 0;   // branchings the thinning must exceed; 0 asks for none
-    bool puzzleGiven = false;  // -p, -r or -e seen: puzzle in board.arrayFields
-    bool puzzlesFromInput = false;  // the last of them was given "-": puzzles come from standard input
-    PuzzleAction action = solveAction;  // the last of -p, -r and -e counts
+    bool puzzleGiven = false;  // -p, -r or -e seen
+    const char* puzzleText = nullptr;  // the last of their values, unless it was "-"
+    bool puzzlesFromInput = false;     // the last of them was given "-": puzzles come from standard input
+    Action action = Action::solve;     // the last of -p, -r and -e counts
     bool seedGiven = false;    // -s seen
     int seed = 0;              // -s's value; without -s, the fresh seed the run drew
     int count = 0;             // -c: puzzles to make, each line ended by "\n"; 0: one line, no end
     bool answered = false;     // -h, --help or --version printed its answer: nothing more to do
-    bool numberGiven = false;  // -n seen: with -l its target applies too
-    const char* levelText = nullptr;     // -l as written (the no-puzzle message repeats it); null: none
-    TenthsRange level = {0, openTenths};  // -l as a rating range
-    const char* symmetryText = "none";   // -y as written
-    Symmetry symmetry = symmetryNone;
+    const char* levelText = nullptr;     // -l as written; null: none
+    const char* symmetryText = nullptr;  // -y as written; null: none
+    int jobs = 0;              // -j: threads that answer a stream; 0: one per core
+    writers::Format format = writers::Format::fields;
 };
-
-/// How hard generate mode tries before it gives up with exit status 2.
-struct GenerateLimits {
-    int attemptsPerGrid;  // hideBlocks calls on one complete grid
-    int gridsPerRun;      // complete grids tried
-    int shapedGridsPerPuzzle = 5000;  // -l, -y: complete grids tried per puzzle, each thinned once
-};
-constexpr GenerateLimits defaultGenerateLimits = {100, 50};
-
-/// `limits` without a bound on the complete grids of one puzzle (attempts per grid stay).
-/// The bound ends runs whose target no puzzle meets; a batch that has made a puzzle has
-/// met its target, so its later puzzles take as many grids as an unlucky one needs.
-constexpr GenerateLimits withoutGridBound(GenerateLimits limits) {
-    limits.gridsPerRun = INT_MAX;
-    limits.shapedGridsPerPuzzle = INT_MAX;
-    return limits;
-}
 
 /// Exit statuses.
 constexpr int exitOk = 0;
@@ -57,19 +39,13 @@ constexpr int exitUsage = 1;      // an argument list error, message printed
 constexpr int exitBadInput = 1;   // -p -: a line was no puzzle, or the input could not be read
 constexpr int exitNoPuzzle = 2;   // generate mode gave up on its target
 
-/// Reads argv[1..argc-1] into `settings`, loading a -p puzzle into board.arrayFields.
-/// Returns exitOk, or exitUsage after printing the error's message. Help and version are
-/// printed as they are read, with exitOk and settings->answered set: the run is over.
+/// Reads argv[1..argc-1] into `settings`. Returns exitOk, or exitUsage after printing the
+/// error's message. Help and version are printed as they are read, with exitOk and
+/// settings->answered set: the run is over.
 int readOptions(int argc, const char* const* argv, Settings* settings);
 
-/// -l: reads a level name (any case) or a rating range "MIN-MAX" or "MIN-" (one decimal
-/// each) into settings->level and keeps `value` as levelText. Returns exitOk, or exitUsage
-/// after a message when `value` is malformed or no puzzle can have a rating in the range.
-int readLevel(const char* value, Settings* settings);
-
-/// -y: reads a symmetry name (any case) into settings->symmetry. Returns exitOk, or
-/// exitUsage after a message naming the symmetries.
-int readSymmetry(const char* value, Settings* settings);
+/// The generate options of nonet.h that `settings` asks for (texts point into settings).
+nonet_generate_options generateOptionsOf(const Settings& settings);
 
 /// The synopsis with the option table, for -h and --help.
 void printHelp();
@@ -77,67 +53,35 @@ void printHelp();
 /// "nonet VERSION", for --version.
 void printVersion();
 
-/// Solves board.arrayFields and prints the solution when it is the only one. Returns exitOk.
-int runSolveMode();
+/// Sends `out` to standard output and empties it.
+void emit(writers::Output* out);
 
-/// Rates board.arrayFields (-r): prints its rating line, or only "\n" when it has not
-/// exactly one solution. Returns exitOk.
-int runRateMode();
+/// Works out the answer to the puzzle in the first `length` bytes of `text` for `action`,
+/// through nonet.h, into `answer` (whose line number the caller sets).
+void answerPuzzle(Action action, const char* text, std::size_t length, writers::Answer* answer);
 
-/// Explains board.arrayFields (-e): one line per step of the rater's path, then the rating
-/// line; only "\n" when it has not exactly one solution. Returns exitOk.
-int runExplainMode();
-
-/// Writes the answer `action` gives for `puzzle` (81 values, 0 an empty cell; any other
-/// value out of 0..9 makes it no puzzle with one solution), without the final line end:
-/// the solution's fields, or the rating line "RATING|LEVEL|TECHNIQUE" (RATING with one
-/// decimal, followed by '+' when the rater stopped at its work limit), or the step lines
-/// each ended by "\n" and then the rating line; nothing when the puzzle has not exactly
-/// one solution.
-void writeAnswer(PuzzleAction action, const int* puzzle);
-
-/// Writes the rating line of `rating`, without a line end: "7.2|extreme|Forcing Chain", the
-/// rating with one decimal followed by '+' when the rater stopped at its work limit (the
-/// rating is then a lower bound), its level and the technique that set it.
-void writeRatingLine(const rater::Rating& rating);
+/// -p, -r or -e with a puzzle argument: prints its answer. Returns exitOk.
+int runOnePuzzle(const Settings& settings);
 
 /// -p -, -r - and -e - over the lines of `inputFd`: for every line, in order, the answer
 /// `action` gives when the line holds a puzzle (its first 81 characters, or a line of
 /// nonet's own output format), then "\n". A line that is no puzzle (fewer than 81
 /// characters, or one other than 0-9 and '.' among the first 81, and not an own-format
 /// line) gets only the line end, and a message naming its line number on standard error.
-/// Returns exitOk, or exitBadInput when a line was no puzzle or the input could not be read.
-int runPuzzleStream(int inputFd, PuzzleAction action);
+/// A UTF-8 byte-order mark at the very start is skipped. With `jobs` above 1, that many
+/// threads answer the lines, the output byte for byte what one thread writes. Returns exitOk,
+/// or exitBadInput when a line was no puzzle or the input could not be read.
+int runPuzzleStream(int inputFd, Action action, int jobs, writers::Format format);
 
-/// Where the no-puzzle message of a run goes: standard output for a run of one puzzle
-/// (where its callers have always looked), standard error for a -c run, whose standard
-/// output holds only lines of data. Flushes standard output first, so that the message
-/// follows the lines made before it on a shared screen or file.
-std::FILE* noPuzzleStream(bool batch);
+/// Generate mode: makes and prints the puzzles `settings` asks for (settings.count lines each
+/// ended by "\n"; count 0: one line without a line end), each written as it is made, the
+/// first within `limits`, the later ones as long as they need. Returns exitOk, or
+/// exitNoPuzzle after the lines made so far and the no-puzzle message: on standard output
+/// for a run of one puzzle, on standard error for a -c run. Draws a progress line on
+/// standard error while it is a terminal and count > 1.
+int runGenerate(const Settings& settings, GenerateLimits limits);
 
-/// Makes and prints a puzzle line "puzzle|solution" for the targets. Returns exitOk, or
-/// exitNoPuzzle after printing "No puzzle found ..." when the limits ran out or the count
-/// target cannot be met by any puzzle.
-int runGenerateMode(int numberToHide, int numberOfGuesses, GenerateLimits limits);
-
-/// Makes and prints `count` (1 or more) puzzle lines, each ended by "\n" and written as it is
-/// made. Each puzzle is made as a fresh run would make it (board cleared, limits counted
-/// afresh); only the random sequence runs on. `limits` bound the first puzzle; the later
-/// ones go on withoutGridBound. Returns exitOk, or exitNoPuzzle after the lines made so far
-/// and the no-puzzle message on standard error. Draws a progress line on standard error
-/// while it is a terminal and count > 1.
-int runGenerateBatch(int numberToHide, int numberOfGuesses, int count, GenerateLimits limits);
-
-/// -l and -y: makes and prints the puzzles `settings` asks for as runGenerateBatch does
-/// (settings.count lines each ended by "\n"; count 0: one line, no line end), the first
-/// from at most limits.shapedGridsPerPuzzle complete grids, the later ones unbounded.
-/// Returns exitOk, or exitNoPuzzle after the lines made so far and "No puzzle found for
-/// -l LEVEL" followed by the options given with it that the puzzle must meet too (-n N,
-/// -g G, -y SYMMETRY; LEVEL and SYMMETRY as written), or without -l "No puzzle found for
-/// -n N -g G -y SYMMETRY".
-int runShapedBatch(const Settings& settings, GenerateLimits limits);
-
-/// A whole run: options, seeding, one mode. Returns the exit status.
+/// A whole run: options, one mode. Returns the exit status.
 int runNonet(int argc, const char* const* argv, GenerateLimits limits);
 
 /// The progress line of a run that makes many puzzles: made of total, puzzles per second

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "board/board.h"
 #include "driver/driver.h"
 
 namespace {
@@ -20,6 +19,7 @@ const char* usageMessage(char option) {
         case 'e': return "Usage: -e puzzle\n";
         case 'l': return "Usage: -l level\n";
         case 'y': return "Usage: -y symmetry\n";
+        case 'j': return "Usage: -j jobs\n";
         default: return "Usage: -s seed\n";
     }
 }
@@ -38,6 +38,7 @@ char optionLetter(const char* argument) {
         case 'e': case 'E': return 'e';
         case 'l': case 'L': return 'l';
         case 'y': case 'Y': return 'y';
+        case 'j': case 'J': return 'j';
         default: return 0;
     }
 }
@@ -62,42 +63,59 @@ int readCount(const char* value, Settings* settings) {
     return exitUsage;
 }
 
-// A line of nonet's own output is read as its puzzle. Otherwise cell k gets character k's
-// code minus '0', read as a signed byte: '0' and '.' are an empty cell, '1'..'9' digits,
-// and any other character a value outside 0..9 (no puzzle with one solution).
-// A value shorter than 81 characters is refused before anything past its end is read.
-int loadPuzzle(const char* puzzle) {
-    if (strnlen(puzzle, cellCount) < cellCount) {
+// A puzzle argument shorter than 81 characters is refused where it stands; any other text is
+// taken, and a puzzle argument that is no puzzle gets the answer of one without a solution.
+int readPuzzleArgument(const char* value, Settings* settings) {
+    settings->puzzlesFromInput = std::strcmp(value, "-") == 0;
+    if (settings->puzzlesFromInput) return exitOk;
+    if (strnlen(value, 81) < 81) {
         std::printf("Puzzle must have 81 characters\n");
         return exitUsage;
     }
-    if (firstNonCellCharacter(puzzle, board.arrayFields) < 0) return exitOk;
-    const size_t length = strnlen(puzzle, longestFieldLine);
-    if (readFieldLine(puzzle, static_cast<int>(length), board.arrayFields)) return exitOk;
-    for (int cell = 0; cell < cellCount; ++cell)
-        board.arrayFields[cell] = puzzle[cell] == '.' ? 0 : static_cast<signed char>(puzzle[cell]) - '0';
+    settings->puzzleText = value;
     return exitOk;
 }
 
-PuzzleAction actionOf(char option) {
-    return option == 'r' ? rateAction : option == 'e' ? explainAction : solveAction;
+// -l and -y are checked where they stand, by the library that will read them.
+int checkShape(const char* level, const char* symmetry) {
+    nonet_generate_options options;
+    nonet_generate_options_init(&options);
+    options.level = level;
+    options.symmetry = symmetry;
+    if (nonet_check_generate_options(&options) == NONET_OK) return exitOk;
+    std::printf("%s\n", nonet_last_message());
+    return exitUsage;
 }
+
+// -j: at least one thread.
+int readJobs(const char* value, Settings* settings) {
+    settings->jobs = std::atoi(value);
+    if (settings->jobs >= 1) return exitOk;
+    std::printf("Jobs must be at least 1\n");
+    return exitUsage;
+}
+
+Action actionOf(char option) { return option == 'r' ? Action::rate : option == 'e' ? Action::explain : Action::solve; }
 
 int applyOption(char option, const char* value, Settings* settings) {
     switch (option) {
         case 'p': case 'r': case 'e':
             settings->puzzleGiven = true;
             settings->action = actionOf(option);
-            settings->puzzlesFromInput = std::strcmp(value, "-") == 0;
-            return settings->puzzlesFromInput ? exitOk : loadPuzzle(value);
+            return readPuzzleArgument(value, settings);
         case 'n':
             settings->numberToHide = std::atoi(value);
             settings->numberGiven = true;
             break;
         case 'g': settings->numberOfGuesses = std::atoi(value); break;
         case 'c': return readCount(value, settings);
-        case 'l': return readLevel(value, settings);
-        case 'y': return readSymmetry(value, settings);
+        case 'l':
+            settings->levelText = value;
+            return checkShape(value, nullptr);
+        case 'y':
+            settings->symmetryText = value;
+            return checkShape(nullptr, value);
+        case 'j': return readJobs(value, settings);
         default:
             settings->seedGiven = true;
             settings->seed = std::atoi(value);
@@ -126,4 +144,17 @@ int readOptions(int argc, const char* const* argv, Settings* settings) {
         if (status != exitOk) return status;
     }
     return exitOk;
+}
+
+nonet_generate_options generateOptionsOf(const Settings& settings) {
+    nonet_generate_options options;
+    nonet_generate_options_init(&options);
+    options.seed = static_cast<unsigned>(settings.seed);
+    options.seed_given = settings.seedGiven ? 1 : 0;
+    options.number_to_hide = settings.numberToHide;
+    options.number_given = settings.numberGiven ? 1 : 0;
+    options.number_of_guesses = settings.numberOfGuesses;
+    options.level = settings.levelText;
+    options.symmetry = settings.symmetryText;
+    return options;
 }

@@ -1,6 +1,7 @@
 // The generator: a random complete grid, then random clue removal under a uniqueness test.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "board/board.h"
@@ -70,6 +71,30 @@ DifficultyVerdict judgeDifficulty(int ratio, int numberToHide);
 /// uniqueness tests in all. Returns 1 when the puzzle meets everything asked, 0 when the
 /// attempt failed (arrayFields partly thinned). Resets board.guesses at entry.
 int hideBlocks(int numberToHide, int numberOfGuesses);
+
+/// How hard generation tries before it gives up on a puzzle.
+struct GenerateLimits {
+    int attemptsPerGrid;  // hideBlocks calls on one complete grid
+    int gridsPerRun;      // complete grids tried
+    int shapedGridsPerPuzzle = 5000;  // -l, -y: complete grids tried per puzzle, each thinned once
+};
+constexpr GenerateLimits defaultGenerateLimits = {100, 50};
+
+/// `limits` without a bound on the complete grids of one puzzle (attempts per grid stay).
+/// The bound ends runs whose target no puzzle meets; a batch that has made a puzzle has
+/// met its target, so its later puzzles take as many grids as an unlucky one needs.
+constexpr GenerateLimits withoutGridBound(GenerateLimits limits) {
+    limits.gridsPerRun = INT_MAX;
+    limits.shapedGridsPerPuzzle = INT_MAX;
+    return limits;
+}
+
+/// Makes one puzzle as plain generate mode does (no -l, no -y): complete grids from
+/// createGrid, each thinned by hideBlocks up to limits.attemptsPerGrid times, at most
+/// limits.gridsPerRun grids, from a board cleared first. Returns 1 with the puzzle in `puzzle`
+/// and its solution in `solution`, 0 when the limits ran out. Leaves board.arrayFields and
+/// board.solution holding them too.
+int makePlainPuzzle(int numberToHide, int numberOfGuesses, GenerateLimits limits, int* puzzle, int* solution);
 
 // ---- Puzzles of a chosen level or symmetry (-l, -y) -------------------------------------
 // A path of its own beside the one above, which it leaves untouched: without -l and -y the

@@ -39,7 +39,8 @@ class Arguments {
 struct ReadResult {
     int status;
     std::string out;
-    Settings settings;
+    Settings settings;    // its texts point into arguments that are gone: see below
+    std::string puzzleText;  // settings.puzzleText, copied while it was there; "" for none
 };
 
 ReadResult read(const std::vector<std::string>& args) {
@@ -48,6 +49,8 @@ ReadResult read(const std::vector<std::string>& args) {
     testing::internal::CaptureStdout();
     r.status = readOptions(arguments.count(), arguments.values(), &r.settings);
     r.out = testing::internal::GetCapturedStdout();
+    if (r.settings.puzzleText != nullptr) r.puzzleText = r.settings.puzzleText;
+    r.settings.puzzleText = r.settings.levelText = r.settings.symmetryText = nullptr;
     return r;
 }
 
@@ -102,11 +105,11 @@ TEST_F(ReadOptions, DashPuzzleMeansStandardInputAndTheLastPuzzleCounts) {
     EXPECT_EQ(fromInput.status, exitOk);
     EXPECT_TRUE(fromInput.settings.puzzleGiven);
     EXPECT_TRUE(fromInput.settings.puzzlesFromInput);
-    EXPECT_EQ(testgrids::textOf(board.arrayFields), std::string(81, '0'));
+    EXPECT_EQ(fromInput.puzzleText, "");
 
     const ReadResult puzzleLast = read({"-p", "-", "-P", uniquePuzzle});
     EXPECT_FALSE(puzzleLast.settings.puzzlesFromInput);
-    EXPECT_EQ(testgrids::textOf(board.arrayFields), uniquePuzzle);
+    EXPECT_EQ(puzzleLast.puzzleText, uniquePuzzle);
 
     EXPECT_TRUE(read({"-p", uniquePuzzle, "-puzzle", "-"}).settings.puzzlesFromInput);
     EXPECT_FALSE(read({"-n", "-", "-s", "-"}).settings.puzzlesFromInput) << "- as another option's value";
@@ -119,29 +122,23 @@ TEST_F(ReadOptions, CountIsReadLikeTheOtherNumbers) {
     EXPECT_EQ(read({"-count", "9", "-c", "1"}).settings.count, 1);
 }
 
-TEST_F(ReadOptions, WithoutPuzzleTheBoardStaysEmpty) {
-    ASSERT_EQ(read({"-n", "-p"}).status, exitOk);
-    for (int cell = 0; cell < cellCount; ++cell) EXPECT_EQ(board.arrayFields[cell], 0) << cell;
+TEST_F(ReadOptions, WithoutPuzzleThereIsNoPuzzleText) {
+    const ReadResult r = read({"-n", "-p"});
+    ASSERT_EQ(r.status, exitOk);
+    EXPECT_FALSE(r.settings.puzzleGiven);
+    EXPECT_EQ(r.puzzleText, "");
 }
 
-TEST_F(ReadOptions, PuzzleCellsAreCharacterCodesMinusZeroAndFullStopsEmpty) {
+// Any text of 81 characters or more is taken as it stands (whether it is a puzzle is the
+// answer's business: one that is none prints nothing), and the last puzzle counts.
+TEST_F(ReadOptions, ThePuzzleTextIsTakenWholeAndTheLastCounts) {
     std::string puzzle = uniquePuzzle;
-    puzzle[0] = '.';
     puzzle[1] = 'a';
     puzzle[2] = '\xff';
-    puzzle[80] = '/';
-    ASSERT_EQ(read({"-p", puzzle + "99999 extra"}).status, exitOk);  // the rest is ignored
-    EXPECT_EQ(board.arrayFields[0], 0);  // '.' is an empty cell, like '0'
-    EXPECT_EQ(board.arrayFields[1], 49);
-    EXPECT_EQ(board.arrayFields[2], -49);  // the byte is read as a signed value
-    EXPECT_EQ(board.arrayFields[80], -1);
-    for (int cell = 3; cell < 80; ++cell)
-        EXPECT_EQ(board.arrayFields[cell], uniquePuzzle[static_cast<size_t>(cell)] - '0') << cell;
-}
-
-TEST_F(ReadOptions, SecondPuzzleReplacesAllCells) {
-    ASSERT_EQ(read({"-p", validGrid, "-p", uniquePuzzle}).status, exitOk);
-    EXPECT_EQ(testgrids::textOf(board.arrayFields), uniquePuzzle);
+    const std::string argument = puzzle + "99999 extra";
+    EXPECT_EQ(read({"-p", argument}).puzzleText, argument);
+    EXPECT_EQ(read({"-p", validGrid, "-r", uniquePuzzle}).puzzleText, uniquePuzzle);
+    EXPECT_EQ(read({"-p", validGrid, "-e", uniquePuzzle}).settings.action, Action::explain);
 }
 
 struct ErrorCase {

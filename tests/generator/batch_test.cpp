@@ -108,11 +108,12 @@ struct BatchRun {
 };
 
 BatchRun runBatchInProcess(int seed, int count, GenerateLimits limits) {
-    seedRandom(&threadRandom, static_cast<unsigned>(seed));
+    const std::string seedText = std::to_string(seed), countText = std::to_string(count);
+    const char* const argv[] = {"nonet", "-s", seedText.c_str(), "-c", countText.c_str()};
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     BatchRun run;
-    run.status = runGenerateBatch(320, 0, count, limits);
+    run.status = runNonet(5, argv, limits);
     run.out = testing::internal::GetCapturedStdout();
     run.err = testing::internal::GetCapturedStderr();
     return run;

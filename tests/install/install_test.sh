@@ -42,7 +42,9 @@ same "$nonet" -p "$puzzle" -- solve "$puzzle"
 same "$nonet" -r "$puzzle" -- rate "$puzzle"
 same "$nonet" -e "$puzzle" -- explain "$puzzle"
 same "$nonet" -e "$chains" -- explain "$chains"
-same "$nonet" -r 12345 -- rate 12345
+several=8.........95.......76.........426798...571243...893165......916....3.487....1.532
+same "$nonet" -r "$several" -- rate "$several"
+same "$nonet" -p "$several" -- solve "$several"
 same "$nonet" -s 7 -- generate 7
 same "$nonet" -s 11 -l hard -- generate 11 hard
 exit $failed

@@ -1,12 +1,13 @@
-// The rating line as -r prints it, for ratings the command line reaches only with puzzles
-// that take long to rate: lower bounds (the work limit reached) and ratings of 10.0 or more.
+// nonet's own format: the rating line as -r prints it, for ratings the command line reaches
+// only with puzzles that take long to rate: lower bounds (the work limit reached) and
+// ratings of 10.0 or more.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "driver/driver.h"
-#include "rater/rater.h"
+#include "nonet.h"
+#include "writers/fields.h"
 
 namespace {
 
@@ -33,17 +34,17 @@ const RatingLineCase ratingLineCases[] = {
     {65, "Bidirectional Cycle", false, "6.5|extreme|Bidirectional Cycle"},
 };
 
-TEST(WriteRatingLine, WritesRatingBoundLevelAndTechnique) {
+TEST(RatingLine, WritesRatingBoundLevelAndTechnique) {
     for (const RatingLineCase& c : ratingLineCases) {
         SCOPED_TRACE(c.line);
-        rater::Rating rating{};
-        rating.tenths = c.tenths;
-        std::strncpy(rating.technique, c.technique, sizeof rating.technique - 1);
+        nonet_rating rating{};
+        rating.rating = c.tenths;
+        std::strncpy(rating.technique_name, c.technique, sizeof rating.technique_name - 1);
         rating.bounded = c.bounded;
-        testing::internal::CaptureStdout();
-        writeRatingLine(rating);
-        std::fflush(stdout);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+        rating.level = nonet_level_of(c.tenths);
+        writers::Output line;
+        writers::appendRatingLine(rating, &line);
+        EXPECT_EQ(line, c.line);
     }
 }
 
