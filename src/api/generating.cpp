@@ -137,9 +137,9 @@ nonet_status failNoPuzzle(const nonet_generator& run) {
                          r.numberOfGuesses, run.symmetryText);
     char asked[96] = "";
     int length = 0;
-    if (r.targetAsked) length += std::snprintf(asked + length, sizeof asked - length, " -n %d", r.numberToHide);
-    if (r.numberOfGuesses > 0) length += std::snprintf(asked + length, sizeof asked - length, " -g %d", r.numberOfGuesses);
-    if (r.symmetry != symmetryNone) std::snprintf(asked + length, sizeof asked - length, " -y %s", run.symmetryText);
+    if (r.targetAsked) length += std::snprintf(asked + length, sizeof asked - static_cast<std::size_t>(length), " -n %d", r.numberToHide);
+    if (r.numberOfGuesses > 0) length += std::snprintf(asked + length, sizeof asked - static_cast<std::size_t>(length), " -g %d", r.numberOfGuesses);
+    if (r.symmetry != symmetryNone) std::snprintf(asked + length, sizeof asked - static_cast<std::size_t>(length), " -y %s", run.symmetryText);
     return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -l %s%s", run.levelText, asked);
 }
 

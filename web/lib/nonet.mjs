@@ -61,6 +61,9 @@ export async function load(options = {}) {
     } else if (runningInNode) {
         moduleOptions.wasmBinary = await wasmBytesInNode();
     }
+    // Seeds for generate() without one come from crypto.getRandomValues, a global in
+    // browsers and in Node 19 on, Node's webcrypto module in Node 18.
+    if (runningInNode && !globalThis.crypto?.getRandomValues) moduleOptions.nonetCrypto = (await import('node:crypto')).webcrypto;
     return makeNonet(await createNonetModule(moduleOptions));
 }
 
