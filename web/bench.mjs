@@ -1,13 +1,17 @@
 // Speed and size of the web build, in one run:
 //   1. rating the rated bank sample (data/rated/sudoku_exchange_sample.tsv) with the
-//      WebAssembly module in this Node process against the native `nonet -r -` on the same
-//      file, alternating, each timed REPEATS times (fastest kept); the answers must be equal;
+//      WebAssembly module in this Node process against the native `nonet -j 1 -r -` (one
+//      thread, as the module has) on the same file, alternating, each run REPEATS times; CPU
+//      time (user + system) is compared, the fastest run of each kept, as the machine may be
+//      shared; the answers must be equal;
 //   2. the size of nonet-wasm.wasm (and gzip-compressed, as a server sends it) and of the JS;
 //   3. the page's time to a first puzzle in headless chromium (navigation start to the board
 //      drawn: the worker started, the module compiled, a medium puzzle generated), median of 5.
 // Usage: node web/bench.mjs [NONET_BINARY] [REPEATS]   (after bash web/build.sh)
 import { spawnSync } from 'node:child_process';
-import { readFileSync, statSync } from 'node:fs';
+import { readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
@@ -25,21 +29,26 @@ const input = `${puzzles.join('\n')}\n`;
 const { load } = await import(`${dist}/nonet.mjs`);
 const nonet = await load();
 
+// The shell's `time` gives the child's CPU time, which Node's spawnSync does not.
 function rateNative() {
-    const started = process.hrtime.bigint();
-    const result = spawnSync(binary, ['-r', '-'], { input, encoding: 'utf8', maxBuffer: 1 << 26 });
-    const seconds = Number(process.hrtime.bigint() - started) / 1e9;
-    if (result.status !== 0) throw new Error(`${binary} -r - exited with ${result.status}`);
-    return { seconds, lines: result.stdout.split('\n').slice(0, -1) };
+    const output = join(tmpdir(), `nonet-bench-${process.pid}.txt`);
+    const result = spawnSync('bash', ['-c', 'TIMEFORMAT="%3R %3U %3S"; { time "$0" -j 1 -r - > "$1"; } 2>&1', binary, output], { input, encoding: 'utf8' });
+    if (result.status !== 0) throw new Error(`${binary} -j 1 -r - failed: ${result.stdout}`);
+    const [seconds, user, system] = result.stdout.trim().split(/\s+/).map(Number);
+    const lines = readFileSync(output, 'utf8').split('\n').slice(0, -1);
+    rmSync(output);
+    return { seconds, cpu: user + system, lines };
 }
 
 function rateWasm() {
     const started = process.hrtime.bigint();
+    const cpuBefore = process.cpuUsage();
     const lines = puzzles.map((p) => {
         const r = nonet.rate(p);
         return `${r.rating.toFixed(1)}${r.bounded ? '+' : ''}|${r.level}|${r.technique}`;
     });
-    return { seconds: Number(process.hrtime.bigint() - started) / 1e9, lines };
+    const cpu = process.cpuUsage(cpuBefore);
+    return { seconds: Number(process.hrtime.bigint() - started) / 1e9, cpu: (cpu.user + cpu.system) / 1e6, lines };
 }
 
 const native = [];
@@ -49,14 +58,15 @@ for (let k = 0; k < repeats; ++k) {
     wasm.push(rateWasm());
 }
 if (wasm[0].lines.join('\n') !== native[0].lines.join('\n')) throw new Error('the WebAssembly ratings differ from nonet -r -');
-const fastest = (runs) => Math.min(...runs.map((r) => r.seconds));
+const fastest = (runs) => Math.min(...runs.map((r) => r.cpu));
 const perSecond = (seconds) => Math.round(puzzles.length / seconds);
 
-console.log(`rating ${puzzles.length} puzzles of the bank sample (same lines from both), fastest of ${repeats}:`);
-console.log(`  native nonet -r - (one process, its start included): ${fastest(native).toFixed(2)} s, ${perSecond(fastest(native))} puzzles/s`);
-console.log(`  WebAssembly in Node ${process.version}, first pass (compiling included): ${wasm[0].seconds.toFixed(2)} s`);
+console.log(`rating ${puzzles.length} puzzles of the bank sample (same lines from both), CPU seconds, fastest of ${repeats}:`);
+console.log(`  native nonet -j 1 -r - (one process, its start included): ${fastest(native).toFixed(2)} s, ${perSecond(fastest(native))} puzzles/s`);
+console.log(`  WebAssembly in Node ${process.version}, first pass (compiling included): ${wasm[0].cpu.toFixed(2)} s`);
 console.log(`  WebAssembly in Node, fastest pass: ${fastest(wasm).toFixed(2)} s, ${perSecond(fastest(wasm))} puzzles/s`);
-console.log(`  ratio WebAssembly / native: ${(fastest(wasm) / fastest(native)).toFixed(2)} (first pass ${(wasm[0].seconds / fastest(native)).toFixed(2)})`);
+console.log(`  ratio WebAssembly / native: ${(fastest(wasm) / fastest(native)).toFixed(2)} (first pass ${(wasm[0].cpu / fastest(native)).toFixed(2)}); ` +
+    `wall-clock seconds, fastest: native ${Math.min(...native.map((r) => r.seconds)).toFixed(2)}, WebAssembly ${Math.min(...wasm.map((r) => r.seconds)).toFixed(2)}`);
 
 const wasmBytes = readFileSync(`${dist}/nonet-wasm.wasm`);
 const jsBytes = ['nonet.mjs', 'nonet-wasm.mjs'].map((f) => readFileSync(`${dist}/${f}`));
