@@ -11,9 +11,9 @@
 void printHelp() {
     std::fputs(
         "Usage: nonet [-n numberToHide] [-g numberOfGuesses] [-s seed] [-c count]\n"
-        "             [-l level] [-y symmetry]\n"
-        "       nonet -p puzzle | -p -\n"
-        "       nonet -r puzzle | -r - | -e puzzle | -e -\n"
+        "             [-l level] [-y symmetry] [-j jobs]\n"
+        "       nonet -p puzzle | -p - [-j jobs]\n"
+        "       nonet -r puzzle | -r - | -e puzzle | -e - [-j jobs]\n"
         "Makes a 9x9 number-placement puzzle and prints \"puzzle|solution\" (generate mode),\n"
         "prints the solution of a puzzle when it has exactly one (solve mode, -p), or rates\n"
         "it on the Sudoku Explainer scale (-r) and shows the solving path (-e).\n"
@@ -37,6 +37,8 @@ void printHelp() {
         "                      7.2|extreme|Forcing Chain; -r - rates one per line of input\n"
         "  -e puzzle           explains: one line per step, \"RATING TECHNIQUE: what it does\",\n"
         "                      then the -r line; -e - explains one per line of input\n"
+        "  -j jobs             threads for -p -, -r -, -e - and for -l and -y runs; the output\n"
+        "                      is the same whatever the number (default: one per core)\n"
         "  -h, --help          prints this help\n"
         "  --version           prints the version\n"
         "\n"
