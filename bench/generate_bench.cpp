@@ -1,43 +1,17 @@
 // The generator's costs: one createGrid call, one hideBlocks call at the default target,
-// a whole generate run as `nonet -s K [-n N]` makes it, minus the process start-up, and
-// one puzzle of a many-puzzle run (-c).
+// a whole generate run as `nonet -s K [-n N]` makes it (through nonet.h), minus the process
+// start-up and the printing, and one puzzle of a many-puzzle run (-c).
 // Every case draws from fixed seeds and runs a fixed number of iterations, so a run before
 // and after a change does exactly the same work when the outputs are unchanged.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "board/board.h"
-#include "driver/driver.h"
 #include "generator/generator.h"
+#include "nonet.h"
 
 namespace {
-
-// Sends what the generate runs print to /dev/null while it lives.
-class QuietStdout {
-   public:
-    QuietStdout() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-   private:
-    int saved_;
-};
 
 // Successive calls from one seeded sequence, failed fills (return 0) included.
 void BM_CreateGrid(benchmark::State& state) {
@@ -73,15 +47,19 @@ void BM_HideBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_HideBlocks)->Unit(benchmark::kMicrosecond);
 
-// Iteration k is `nonet -s k -n numberToHide` from a zeroed board, output to /dev/null.
+// Iteration k is the puzzle of `nonet -s k -n numberToHide`, made through nonet_generate.
 void BM_Generate(benchmark::State& state, int numberToHide) {
-    QuietStdout quiet;
+    nonet_generate_options options;
+    nonet_generate_options_init(&options);
+    options.seed_given = 1;
+    options.number_to_hide = numberToHide;
+    options.number_given = 1;
     unsigned seed = 1;
     int found = 0;
+    nonet_puzzle made;
     for (auto _ : state) {
-        std::memset(&board, 0, sizeof board);
-        seedRandom(&threadRandom, seed++);
-        found += runGenerateMode(numberToHide, 0, defaultGenerateLimits) == exitOk;
+        options.seed = seed++;
+        found += nonet_generate(&options, &made) == NONET_OK;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["foundShare"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
@@ -90,15 +68,23 @@ BENCHMARK_CAPTURE(BM_Generate, default, 320)->Iterations(300)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_Generate, n55, 55)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Generate, n400, 400)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// One iteration is one puzzle of a `nonet -s 1 -c 300 [-n N]` run in process, output to
-// /dev/null: the per-puzzle cost of -c, to hold beside BM_Generate's per run.
+// One iteration is one puzzle of a `nonet -s 1 -c 300 [-n N]` run, made by a generator of
+// nonet.h: the per-puzzle cost of -c, to hold beside BM_Generate's per run.
 void BM_GenerateBatch(benchmark::State& state, int numberToHide) {
-    QuietStdout quiet;
     constexpr int count = 300;
-    int status = exitOk;
+    nonet_generate_options options;
+    nonet_generate_options_init(&options);
+    options.seed = 1;
+    options.seed_given = 1;
+    options.number_to_hide = numberToHide;
+    options.number_given = 1;
+    int status = NONET_OK;
+    nonet_puzzle made;
     while (state.KeepRunningBatch(count)) {
-        seedRandom(&threadRandom, 1);
-        status = runGenerateBatch(numberToHide, 0, count, defaultGenerateLimits);
+        nonet_generator* generator = nullptr;
+        nonet_generator_create(&options, &generator);
+        for (int k = 0; k < count && status == NONET_OK; ++k) status = nonet_generator_next(generator, &made);
+        nonet_generator_free(generator);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["status"] = status;

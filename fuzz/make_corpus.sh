@@ -3,7 +3,9 @@
 # creates OUT_DIR/cli (argument lists, each argument ended by a NUL byte),
 # OUT_DIR/solve (a layout byte "0" followed by a puzzle line, 0 for an empty cell) and
 # OUT_DIR/stream (an action byte, "0" -p -, "1" -r -, "2" -e -, then standard input: a few
-# puzzle lines, some malformed, some in nonet's own output format),
+# puzzle lines, some malformed, some in nonet's own output format) and OUT_DIR/api (a byte
+# choosing the C API function, an argument byte, a puzzle, then a position or a level and a
+# symmetry on the lines after it),
 # from the public puzzle lists in data/ of the project: all of top95 and
 # samples of the other lists. Without the lists, only the hand-written argument lists.
 set -euo pipefail
@@ -12,7 +14,19 @@ out=${1:?usage: make_corpus.sh OUT_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 data=${NONET_DATA_DIR:-$here/../data}
 
-mkdir -p "$out/cli" "$out/solve" "$out/stream"
+mkdir -p "$out/cli" "$out/solve" "$out/stream" "$out/api"
+
+# api_seed NAME FUNCTION ARGUMENT TEXT: a call of the C API (FUNCTION: 0 solve, 1 count, 2 rate,
+# 3 explain, 4 hint, 5 generate, 6 read, 7 NULL pointers; ARGUMENT a byte).
+api_seed() { printf '%s%s%s' "$2" "$3" "$4" >"$out/api/$1"; }
+api_seed nulls 7 0 ''
+api_seed generate-plain 5 0 $'\n\n'
+api_seed generate-count 5 1 $'\n\n'
+api_seed generate-hard 5 2 $'\nhard\n'
+api_seed generate-range-symmetric 5 6 $'\n6.5-\nrotate180'
+api_seed generate-bad-level 5 2 $'\nhardest\n'
+api_seed generate-bad-symmetry 5 4 $'\n\nspiral'
+api_seed read-short-buffer 6 9 "$(printf '.%.0s' {1..81})"
 
 # cli_seed NAME ARGUMENT...: one argument list.
 cli_seed() {
@@ -104,6 +118,11 @@ for sample in "${samples[@]}"; do
         puzzle=$(tr . 0 <<<"$line")
         base="${file%.txt}-$n"
         printf '0%s' "$puzzle" >"$out/solve/$base"
+        # The C API on the puzzle: each function in turn, hints from the bare puzzle and
+        # from one with a wrong digit. The hard lists are solved and counted only.
+        function=$((n % 5))
+        case $file in top1465.txt | hardest1106.txt) function=$((n % 2)) ;; esac
+        api_seed "$base" "$function" 1 "$line"$'\n'"9${line:1}"
         # Standard input for one of the actions in turn: the list's line, then as -p
         # writes it, with a comment and CR LF. The hard lists are solved only: rating one
         # of their puzzles takes seconds, far more under the sanitizers, and a fuzzing run
@@ -122,4 +141,4 @@ for sample in "${samples[@]}"; do
     done < <(list_lines "$data/$file" "$every" "$limit")
 done
 echo "make_corpus.sh: $(ls "$out/cli" | wc -l) cli, $(ls "$out/solve" | wc -l) solve and" \
-    "$(ls "$out/stream" | wc -l) stream seeds in $out"
+    "$(ls "$out/stream" | wc -l) stream seeds, $(ls "$out/api" | wc -l) api seeds in $out"

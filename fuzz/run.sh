@@ -22,7 +22,7 @@ cd "$(dirname "$0")/.."
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
-targets=(cli_fuzz solve_fuzz stream_fuzz)
+targets=(cli_fuzz solve_fuzz stream_fuzz api_fuzz)
 share=$((total / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1
 
@@ -42,12 +42,13 @@ touch "$started"
 
 # Options per target: the corpus seeds, a dictionary and an input size large enough for a
 # puzzle with a few options around it.
-seeds_of() { case $1 in cli_fuzz) echo cli ;; solve_fuzz) echo solve ;; stream_fuzz) echo stream ;; esac; }
+seeds_of() { case $1 in cli_fuzz) echo cli ;; solve_fuzz) echo solve ;; stream_fuzz) echo stream ;; api_fuzz) echo api ;; esac; }
 extra_of() {
     case $1 in
         cli_fuzz) echo "-dict=fuzz/cli.dict -max_len=512" ;;
         solve_fuzz) echo "-max_len=400" ;;
         stream_fuzz) echo "-max_len=2048" ;;
+        api_fuzz) echo "-max_len=400" ;;
     esac
 }
 

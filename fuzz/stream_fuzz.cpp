@@ -1,6 +1,7 @@
 // Fuzzes the puzzle stream (-p -, -r -, -e -) with arbitrary bytes, through runPuzzleStream
 // as main calls it. The first input byte chooses the action (its value modulo 3: solve, rate,
-// explain); the other bytes are standard input. Every answer is checked: one per input line,
+// explain) and the threads (one, or two answering chunks of lines: -j 2, which must answer
+// exactly as one); the other bytes are standard input. Every answer is checked: one per input line,
 // in order; for a puzzle line (its first 81 characters, a line of nonet's own output format,
 // or one of its JSON lines) an answer exactly when the test-only counter finds exactly one solution, else
 // nothing; for any other line nothing and one message on standard error; exit status 1
@@ -150,7 +151,7 @@ bool hasOneSolution(const std::string& line) {
 
 // Checks the answers of the rate or explain stream, one input line after the other (an
 // explanation spans several answer lines); aborts on a wrong one.
-void checkRatings(PuzzleAction action, const std::vector<std::string>& lines, const std::vector<std::string>& answers) {
+void checkRatings(Action action, const std::vector<std::string>& lines, const std::vector<std::string>& answers) {
     size_t next = 0;
     for (const std::string& line : lines) {
         if (next >= answers.size()) std::abort();
@@ -159,12 +160,12 @@ void checkRatings(PuzzleAction action, const std::vector<std::string>& lines, co
             continue;
         }
         int highestStep = 0, tenths = 0;
-        while (action == explainAction && next < answers.size() && isStepLine(answers[next], &tenths)) {
+        while (action == Action::explain && next < answers.size() && isStepLine(answers[next], &tenths)) {
             highestStep = std::max(highestStep, tenths);
             ++next;
         }
         if (next >= answers.size() || !isRatingLine(answers[next++], &tenths)) std::abort();
-        if (action == explainAction && highestStep != tenths) std::abort();
+        if (action == Action::explain && highestStep != tenths) std::abort();
     }
     if (next != answers.size()) std::abort();
 }
@@ -173,8 +174,9 @@ void checkRatings(PuzzleAction action, const std::vector<std::string>& lines, co
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    static constexpr PuzzleAction actions[] = {solveAction, rateAction, explainAction};
-    const PuzzleAction action = actions[data[0] % 3];
+    static constexpr Action actions[] = {Action::solve, Action::rate, Action::explain};
+    const Action action = actions[data[0] % 3];
+    const int jobs = 1 + data[0] / 3 % 2;
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
     const int in = memoryFile("input"), out = memoryFile("output"), err = memoryFile("errors");
     if (write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) std::abort();
@@ -184,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int savedOut = dup(STDOUT_FILENO), savedErr = dup(STDERR_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    const int status = runPuzzleStream(in, action);
+    const int status = runPuzzleStream(in, action, jobs, writers::Format::fields);
     std::fflush(stdout);
     dup2(savedOut, STDOUT_FILENO);
     dup2(savedErr, STDERR_FILENO);
@@ -200,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     close(err);
     if (!answers.empty() && answers.back() != '\n') std::abort();
     const std::vector<std::string> answerLines = splitLines(answers);
-    if (action == solveAction) {
+    if (action == Action::solve) {
         if (answerLines.size() != lines.size()) std::abort();
         for (size_t k = 0; k < lines.size(); ++k) checkSolution(lines[k], answerLines[k]);
     } else {

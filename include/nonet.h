@@ -292,9 +292,13 @@ typedef struct nonet_generate_options {
     const char* level;     /* -l: a level name, "MIN-MAX" or "MIN-" (as "7.0-7.9"); NULL: any */
     const char* symmetry;  /* -y: "none", "rotate180", "rotate90", "mirror", "flip",
                               "diagonal"; NULL: none */
+    int threads;           /* -j: with a level or symmetry, threads of the library's own that
+                              thin and rate grids ahead of the calling thread (the puzzles are
+                              the same whatever the number); 0 or 1: the calling thread alone */
 } nonet_generate_options;
 
-/* Sets the command line's defaults: no seed, no -n, -g 0, no level, no symmetry. */
+/* Sets the command line's defaults: no seed, no -n, -g 0, no level, no symmetry; and no
+ * threads beside the caller's. */
 NONET_API void nonet_generate_options_init(nonet_generate_options* options);
 
 /* Checks `options` without generating: NONET_OK, or NONET_INVALID_ARGUMENT with the command

@@ -9,6 +9,10 @@
 #                                      (the SVG output parsed as XML): the test suite
 #   tools/install-packages.sh ci       the above, Google Benchmark and clang with its
 #                                      sanitizer runtimes (benchmarks, fuzzers): what CI runs
+#   tools/install-packages.sh web      what `tool` installs (the native CLI the web tests compare
+#                                      with), emscripten (the WebAssembly build), chromium (the
+#                                      browser tests), and Node.js with npm where the machine has
+#                                      no node (a node of the machine's own is kept: web/ needs 18+)
 # Runs apt-get as root, through sudo when not root. Installs nothing, and needs neither,
 # when everything is there already.
 set -euo pipefail
@@ -19,7 +23,10 @@ case ${1:-} in
     tool) packages=("${tool[@]}") ;;
     tests) packages=("${tool[@]}" "${tests[@]}") ;;
     ci) packages=("${tool[@]}" "${tests[@]}" libbenchmark-dev clang libclang-rt-14-dev git) ;;
-    *) echo "usage: $0 tool|tests|ci" >&2; exit 2 ;;
+    web) packages=("${tool[@]}" emscripten chromium)
+         command -v node >/dev/null || packages+=(nodejs)
+         command -v npm >/dev/null || packages+=(npm) ;;
+    *) echo "usage: $0 tool|tests|ci|web" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,4 +1,5 @@
 """The Python module against the command line and the stored reference ratings."""
+import os
 from concurrent.futures import ThreadPoolExecutor
 
 import pytest
@@ -42,9 +43,15 @@ def test_count_counts_up_to_the_limit():
         nonet.count(HIDDEN_PAIR, 0)
 
 
+# Every 25th row in the default run; every row of every rated file where ctest runs the
+# module's tests with NONET_WHOLE_LISTS (the slow label).
+WHOLE_LISTS = bool(os.environ.get("NONET_WHOLE_LISTS"))
+RATED_FILES = ("top95.tsv", "top1465.tsv", "nonet_default_s11.tsv", "nonet_n60_s12.tsv", "sudoku_exchange_sample.tsv")
+
+
 def test_rate_gives_the_reference_ratings():
-    for name in ("top95.tsv", "nonet_n60_s12.tsv", "sudoku_exchange_sample.tsv"):
-        for puzzle, rating, technique in rated(name, 25):
+    for name in RATED_FILES if WHOLE_LISTS else RATED_FILES[::2]:
+        for puzzle, rating, technique in rated(name, 1 if WHOLE_LISTS else 25):
             r = nonet.rate(puzzle)
             assert (r.rating, r.technique, r.bounded) == (rating, technique, False), puzzle
             assert r.level == nonet.levels()[[lvl[0] for lvl in nonet.levels()].index(r.level)][0]

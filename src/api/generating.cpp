@@ -97,6 +97,8 @@ struct nonet_generator {
     RandomState random;
     long made;               // puzzles made so far
     bool over;               // a puzzle was not found: the run is over
+    int threads;             // asked for: worker threads of a shaped run
+    ShapedWorkers* workers;  // started at the run's first shaped puzzle; null: the caller's thread alone
 };
 
 namespace {
@@ -135,12 +137,12 @@ nonet_status failNoPuzzle(const nonet_generator& run) {
     if (!r.levelAsked)
         return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -n %d -g %d -y %s", r.numberToHide,
                          r.numberOfGuesses, run.symmetryText);
-    char asked[96] = "";
-    int length = 0;
-    if (r.targetAsked) length += std::snprintf(asked + length, sizeof asked - length, " -n %d", r.numberToHide);
-    if (r.numberOfGuesses > 0) length += std::snprintf(asked + length, sizeof asked - length, " -g %d", r.numberOfGuesses);
-    if (r.symmetry != symmetryNone) std::snprintf(asked + length, sizeof asked - length, " -y %s", run.symmetryText);
-    return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -l %s%s", run.levelText, asked);
+    // The options given along with the level; each part is short (its texts are checked).
+    char number[24] = "", guesses[24] = "", symmetry[maxOptionText + 8] = "";
+    if (r.targetAsked) std::snprintf(number, sizeof number, " -n %d", r.numberToHide);
+    if (r.numberOfGuesses > 0) std::snprintf(guesses, sizeof guesses, " -g %d", r.numberOfGuesses);
+    if (r.symmetry != symmetryNone) std::snprintf(symmetry, sizeof symmetry, " -y %s", run.symmetryText);
+    return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -l %s%s%s%s", run.levelText, number, guesses, symmetry);
 }
 
 // No puzzle with fewer than 17 givens has one solution: a count whose nearest count the
@@ -173,7 +175,8 @@ nonet_status makeNext(nonet_generator* run, nonet_puzzle* out) {
     const GenerateLimits limits = first ? run->limits : withoutGridBound(run->limits);
     if (run->shaped) {
         run->request.ordinal = static_cast<std::uint64_t>(run->seed) + static_cast<std::uint64_t>(run->made);
-        made = makeShapedPuzzle(run->request, limits.shapedGridsPerPuzzle, puzzle, solution);
+        if (first && run->threads > 1) run->workers = startShapedWorkers(run->threads);
+        made = makeShapedPuzzleOn(run->workers, run->request, limits.shapedGridsPerPuzzle, puzzle, solution);
     } else {
         made = makePlainPuzzle(run->request.numberToHide, run->request.numberOfGuesses, limits, puzzle, solution);
     }
@@ -196,6 +199,8 @@ void startRun(const nonet_generate_options& options, GenerateLimits limits, none
     seedRandom(&run->random, run->seed);
     run->made = 0;
     run->over = false;
+    run->threads = options.threads;
+    run->workers = nullptr;
 }
 
 }  // namespace
@@ -230,7 +235,9 @@ NONET_API nonet_status nonet_generate(const nonet_generate_options* options, non
     nonet_generator run;
     if (const nonet_status status = checkOptions(options, &run); status != NONET_OK) return status;
     startRun(*options, defaultGenerateLimits, &run);
-    return makeNext(&run, puzzle);
+    const nonet_status status = makeNext(&run, puzzle);
+    stopShapedWorkers(run.workers);
+    return status;
 }
 
 NONET_API nonet_status nonet_generator_create(const nonet_generate_options* options, nonet_generator** generator) {
@@ -244,6 +251,10 @@ NONET_API nonet_status nonet_generator_next(nonet_generator* generator, nonet_pu
     return makeNext(generator, puzzle);
 }
 
-NONET_API void nonet_generator_free(nonet_generator* generator) { delete generator; }
+NONET_API void nonet_generator_free(nonet_generator* generator) {
+    if (generator == nullptr) return;
+    stopShapedWorkers(generator->workers);
+    delete generator;
+}
 
 }  // extern "C"

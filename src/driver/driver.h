@@ -44,6 +44,9 @@ constexpr int exitNoPuzzle = 2;   // generate mode gave up on its target
 /// settings->answered set: the run is over.
 int readOptions(int argc, const char* const* argv, Settings* settings);
 
+/// The threads -j `jobs` asks for: its value (at most 256), or one per core without -j (0).
+int threadsOf(int jobs);
+
 /// The generate options of nonet.h that `settings` asks for (texts point into settings).
 nonet_generate_options generateOptionsOf(const Settings& settings);
 

@@ -11,9 +11,9 @@
 void printHelp() {
     std::fputs(
         "Usage: nonet [-n numberToHide] [-g numberOfGuesses] [-s seed] [-c count]\n"
-        "             [-l level] [-y symmetry] [-f format]\n"
-        "       nonet -p puzzle | -p -  [-f format]\n"
-        "       nonet -r puzzle | -r - | -e puzzle | -e -  [-f format]\n"
+        "             [-l level] [-y symmetry] [-j jobs] [-f format]\n"
+        "       nonet -p puzzle | -p - [-j jobs] [-f format]\n"
+        "       nonet -r puzzle | -r - | -e puzzle | -e - [-j jobs] [-f format]\n"
         "Makes a 9x9 number-placement puzzle and prints \"puzzle|solution\" (generate mode),\n"
         "prints the solution of a puzzle when it has exactly one (solve mode, -p), or rates\n"
         "it on the Sudoku Explainer scale (-r) and shows the solving path (-e).\n"
@@ -37,6 +37,8 @@ void printHelp() {
         "                      7.2|extreme|Forcing Chain; -r - rates one per line of input\n"
         "  -e puzzle           explains: one line per step, \"RATING TECHNIQUE: what it does\",\n"
         "                      then the -r line; -e - explains one per line of input\n"
+        "  -j jobs             threads for -p -, -r -, -e - and for -l and -y runs; the output\n"
+        "                      is the same whatever the number (default: one per core)\n"
         "  -f format           how results are written (default fields):\n"
         "                      fields  81 fields separated by ':' (..:3::2:..|4:8:3:9:2:...)\n"
         "                      81      81 characters, . an empty cell (..3.2.6..9..3.5..1...)\n"

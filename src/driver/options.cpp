@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "driver/driver.h"
 
@@ -166,5 +167,15 @@ nonet_generate_options generateOptionsOf(const Settings& settings) {
     options.number_of_guesses = settings.numberOfGuesses;
     options.level = settings.levelText;
     options.symmetry = settings.symmetryText;
+    options.threads = threadsOf(settings.jobs);
     return options;
+}
+
+int threadsOf(int jobs) {
+    constexpr int mostThreads = 256;  // -j above this gets this many
+    if (jobs == 0) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores == 0 ? 1 : static_cast<int>(cores < mostThreads ? cores : mostThreads);
+    }
+    return jobs < mostThreads ? jobs : mostThreads;
 }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int chunkLines = 64;    // lines per chunk: a few milliseconds of solving, more of rating
 constexpr int chunksPerThread = 4;
-constexpr int maxThreads = 256;   // -j above this gets this many
 
 struct Chunk {
     long long firstLine;  // the number of its first line in the stream
@@ -143,7 +142,6 @@ void stopWorkers(Pool* pool, const std::vector<pthread_t>& workers) {
 }  // namespace
 
 int runParallelStream(int inputFd, Action action, int threads, writers::Format format) {
-    if (threads > maxThreads) threads = maxThreads;
     Pool pool;
     pool.asked = Asked{action, writers::needsSolution(format, action)};
     pool.ring.resize(static_cast<size_t>(chunksPerThread * threads));

@@ -5,19 +5,12 @@
 // it, while a file is answered in large writes.
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "driver/stream.h"
 
 namespace {
 
 void flushBeforeRead(int, void*) { std::fflush(stdout); }
-
-// The threads -j 0 (no -j) asks for: one per core the system offers.
-int coresAvailable() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
-}
 
 }  // namespace
 
@@ -42,7 +35,7 @@ int finishStream(const InputBuffer& input, bool allPuzzles) {
 }
 
 int runPuzzleStream(int inputFd, Action action, int jobs, writers::Format format) {
-    const int threads = jobs == 0 ? coresAvailable() : jobs;
+    const int threads = threadsOf(jobs);
     if (threads > 1) return runParallelStream(inputFd, action, threads, format);
     InputBuffer input;  // 64 KiB on the stack, for the length of the run
     startInput(&input, inputFd, flushBeforeRead, nullptr);

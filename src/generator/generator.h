@@ -170,6 +170,21 @@ constexpr int gridsPerShare = 1000;
 /// `solution`, 0 when no grid gave one. Uses and clears the board state (createGrid).
 int makeShapedPuzzle(const ShapeRequest& request, int gridLimit, int* puzzle, int* solution);
 
+/// Threads that judge (thin and rate) the grids of a shaped run ahead of the thread that
+/// draws them: that thread draws every grid and keeps the first one judged good, so the
+/// puzzles and the random sequence are those of makeShapedPuzzle whatever the threads.
+struct ShapedWorkers;
+
+/// Starts `threads` worker threads; null when none could start. None.
+ShapedWorkers* startShapedWorkers(int threads);
+
+/// Ends the workers and frees them; null does nothing.
+void stopShapedWorkers(ShapedWorkers* workers);
+
+/// makeShapedPuzzle with `workers` judging its grids (null: the calling thread alone): the
+/// same result, and the random sequence left where makeShapedPuzzle leaves it.
+int makeShapedPuzzleOn(ShapedWorkers* workers, const ShapeRequest& request, int gridLimit, int* puzzle, int* solution);
+
 /// For measurements: makeShapedPuzzle aiming at the whole level (no shares) with the
 /// stopping rule forced to `strategy`.
 int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, int gridLimit, int* puzzle,

@@ -19,6 +19,7 @@
 // puzzle is kept and where its thinning stops, so they can be worked out ahead.
 #include <cstring>
 
+#include "generator/shaped.h"
 #include "generator/thinning.h"
 #include "rater/rater.h"
 #include "solver/solver.h"
@@ -102,12 +103,6 @@ int searchStop(const Thinning& thinning, const Orbits& orbits, const int* stops,
     return best >= 0 && bestFit == inside ? stops[best] : -1;
 }
 
-// What one grid's thinning aims at: the range its rating must lie in, and the stopping rule.
-struct Aim {
-    TenthsRange range;
-    LevelStrategy strategy;
-};
-
 // Where the thinning of one grid stops for `request` and `aim`: a removal count, or -1 for none.
 int chooseStop(const Thinning& thinning, const Orbits& orbits, const ShapeRequest& request, Aim aim) {
     if (!request.levelAsked) return thinning.removedCount;
@@ -137,25 +132,26 @@ LevelStrategy strategyFor(TenthsRange range) {
     return holds(12) || holds(15) ? stopAtRatio : stopBySearch;
 }
 
-// Makes one puzzle from at most `gridLimit` complete grids, the first `aimedGrids` aiming
-// at `aimed`, the others at `fallback`. Returns 1 with the puzzle, 0 when no grid gave one.
-int makeFromGrids(const ShapeRequest& request, Aim aimed, int aimedGrids, Aim fallback, int gridLimit,
-                  int* puzzle, int* solution) {
+Aims aimsOf(const ShapeRequest& request) {
+    const Aim whole = {request.level, strategyFor(request.level)};
+    if (!request.levelAsked) return {whole, 0, whole};
+    const TenthsRange share = shareOf(request.level, request.ordinal);
+    return {{share, strategyFor(share)}, gridsPerShare, whole};
+}
+
+// Makes one puzzle from at most `gridLimit` complete grids on the calling thread. Returns 1
+// with the puzzle, 0 when no grid gave one.
+int makeFromGrids(const ShapeRequest& request, const Aims& aims, int gridLimit, int* puzzle, int* solution) {
     std::memset(&board, 0, sizeof board);  // each puzzle as a fresh run makes it
-    Orbits orbits;
-    orbitsOf(request.symmetry, &orbits);
-    Thinning thinning;
-    int grids = 0;
-    while (grids < gridLimit) {
-        if (createGrid() != 1) continue;  // a failed fill is no grid
-        const Aim aim = grids < aimedGrids ? aimed : fallback;
-        ++grids;
-        if (thinOrbits(board.arrayFields, orbits, goalOf(request, orbits, aim.strategy), &thinning) != 1) continue;
-        const int stop = chooseStop(thinning, orbits, request, aim);
-        if (stop < 0) continue;
-        puzzleAfter(thinning, orbits, stop, puzzle);
-        if (!branchesEnough(puzzle, request.numberOfGuesses)) continue;
-        std::memcpy(solution, thinning.grid, sizeof thinning.grid);
+    ShapedCandidate candidate;
+    candidate.request = request;
+    orbitsOf(request.symmetry, &candidate.orbits);
+    for (int grids = 0; grids < gridLimit; ++grids) {
+        drawCandidate(aimOfGrid(aims, grids), &candidate);
+        judgeCandidate(&candidate);
+        if (!candidate.kept) continue;
+        std::memcpy(puzzle, candidate.puzzle, sizeof candidate.puzzle);
+        std::memcpy(solution, candidate.grid, sizeof candidate.grid);
         return 1;
     }
     return 0;
@@ -163,16 +159,41 @@ int makeFromGrids(const ShapeRequest& request, Aim aimed, int aimedGrids, Aim fa
 
 }  // namespace
 
+void drawCandidate(Aim aim, ShapedCandidate* candidate) {
+    while (createGrid() != 1) {
+    }  // a failed fill is no grid
+    std::memcpy(candidate->grid, board.arrayFields, sizeof candidate->grid);
+    shuffleOrbits(candidate->orbits.count, candidate->order);
+    candidate->aim = aim;
+    candidate->randomAfter = threadRandom;
+}
+
+void judgeCandidate(ShapedCandidate* candidate) {
+    const ShapeRequest& request = candidate->request;
+    const Orbits& orbits = candidate->orbits;
+    Thinning thinning;
+    candidate->kept = false;
+    const ThinningGoal goal = goalOf(request, orbits, candidate->aim.strategy);
+    if (thinOrbitsInOrder(candidate->grid, orbits, candidate->order, goal, &thinning) != 1) return;
+    const int stop = chooseStop(thinning, orbits, request, candidate->aim);
+    if (stop < 0) return;
+    puzzleAfter(thinning, orbits, stop, candidate->puzzle);
+    candidate->kept = branchesEnough(candidate->puzzle, request.numberOfGuesses);
+}
+
 int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, int gridLimit, int* puzzle,
                          int* solution) {
     const Aim whole = {request.level, strategy};
-    return makeFromGrids(request, whole, gridLimit, whole, gridLimit, puzzle, solution);
+    return makeFromGrids(request, {whole, 0, whole}, gridLimit, puzzle, solution);
 }
 
 int makeShapedPuzzle(const ShapeRequest& request, int gridLimit, int* puzzle, int* solution) {
-    const Aim whole = {request.level, strategyFor(request.level)};
-    if (!request.levelAsked) return makeFromGrids(request, whole, gridLimit, whole, gridLimit, puzzle, solution);
-    const TenthsRange share = shareOf(request.level, request.ordinal);
-    const Aim aimed = {share, strategyFor(share)};
-    return makeFromGrids(request, aimed, gridsPerShare, whole, gridLimit, puzzle, solution);
+    return makeFromGrids(request, aimsOf(request), gridLimit, puzzle, solution);
+}
+
+int makeShapedPuzzleOn(ShapedWorkers* workers, const ShapeRequest& request, int gridLimit, int* puzzle,
+                       int* solution) {
+    if (workers == nullptr) return makeShapedPuzzle(request, gridLimit, puzzle, solution);
+    const Aims aims = aimsOf(request);
+    return makeWithWorkers(workers, request, aims, gridLimit, puzzle, solution);
 }

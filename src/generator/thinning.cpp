@@ -8,17 +8,6 @@
 
 namespace {
 
-// The orbit numbers 0..count-1 in a uniformly random order (Fisher-Yates, last place first).
-void shuffleOrbits(int count, int* order) {
-    for (int k = 0; k < count; ++k) order[k] = k;
-    for (int k = count - 1; k > 0; --k) {
-        const int other = drawBelow(k + 1);
-        const int kept = order[k];
-        order[k] = order[other];
-        order[other] = kept;
-    }
-}
-
 // The digits the givens of each unit hold (bit d for digit d; bit 0 stands for empty cells
 // and is never read), kept in step with the puzzle being thinned.
 using GivenDigits = UnitDigits;
@@ -151,9 +140,23 @@ int candidateRatioOf(const int* puzzle, int emptied) {
     return candidateRatio(sum, emptied);
 }
 
+void shuffleOrbits(int count, int* order) {
+    for (int k = 0; k < count; ++k) order[k] = k;
+    for (int k = count - 1; k > 0; --k) {
+        const int other = drawBelow(k + 1);
+        const int kept = order[k];
+        order[k] = order[other];
+        order[other] = kept;
+    }
+}
+
 int thinOrbits(const int* grid, const Orbits& orbits, ThinningGoal goal, Thinning* thinning) {
     int order[cellCount];
     shuffleOrbits(orbits.count, order);
+    return thinOrbitsInOrder(grid, orbits, order, goal, thinning);
+}
+
+int thinOrbitsInOrder(const int* grid, const Orbits& orbits, const int* order, ThinningGoal goal, Thinning* thinning) {
     int puzzle[cellCount];
     for (int cell = 0; cell < cellCount; ++cell) thinning->grid[cell] = puzzle[cell] = grid[cell];
     thinning->removedCount = 0;

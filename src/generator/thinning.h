@@ -31,6 +31,14 @@ struct Thinning {
 /// Returns 1 when the goal was met (always for thinToMinimal), 0 when it was not.
 int thinOrbits(const int* grid, const Orbits& orbits, ThinningGoal goal, Thinning* thinning);
 
+/// The orbit numbers 0..count-1 in a uniformly random order (Fisher-Yates, last place
+/// first), drawn from randomSource: the only random values a thinning takes. None.
+void shuffleOrbits(int count, int* order);
+
+/// thinOrbits with the order of the orbits given (shuffleOrbits'): draws nothing, so any
+/// thread may thin a grid whose order another drew.
+int thinOrbitsInOrder(const int* grid, const Orbits& orbits, const int* order, ThinningGoal goal, Thinning* thinning);
+
 /// Writes the puzzle after the first `removals` removals of `thinning` into `puzzle`.
 void puzzleAfter(const Thinning& thinning, const Orbits& orbits, int removals, int* puzzle);
 

@@ -161,16 +161,24 @@ std::string fileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(GoldenOutput, RateStreamGivesThePinnedRatingsAndMessages) {
+// -r - and -e - over the same input, with one thread and with several: the step lines of -e
+// are what a hint shows (the block and the line of a pointing step named the wrong way round
+// would pass every other test).
+TEST(GoldenOutput, RateAndExplainStreamsGiveThePinnedLinesAndMessages) {
     const std::string folder = std::string(NONET_DATA_DIR) + "/golden/";
     const std::string input = fileBytes(folder + "rate_input.txt");
-    const std::string expected = fileBytes(folder + "rate_output.txt");
     ASSERT_FALSE(input.empty()) << "data/golden/rate_input.txt is missing";
-    ASSERT_FALSE(expected.empty()) << "data/golden/rate_output.txt is missing";
-    const RunResult run = runNonetWithInput({"-r", "-"}, input);
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.err, fileBytes(folder + "rate_errors.txt"));
-    EXPECT_EQ(run.status, 1) << "the input holds bad lines";
+    for (const char* option : {"-r", "-e"}) {
+        const std::string expected = fileBytes(folder + (option == std::string("-r") ? "rate" : "explain") + "_output.txt");
+        ASSERT_FALSE(expected.empty()) << "data/golden/ lacks the output of " << option << " -";
+        for (const char* jobs : {"1", "3"}) {
+            SCOPED_TRACE(testing::Message() << option << " - -j " << jobs);
+            const RunResult run = runNonetWithInput({option, "-", "-j", jobs}, input);
+            EXPECT_EQ(run.out, expected);
+            EXPECT_EQ(run.err, fileBytes(folder + "rate_errors.txt"));
+            EXPECT_EQ(run.status, 1) << "the input holds bad lines";
+        }
+    }
 }
 
 }  // namespace

@@ -134,6 +134,16 @@ TEST_P(StreamSession, EachLineIsAnsweredBeforeTheNextIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Streams, StreamSession, ::testing::ValuesIn(conversations),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// The same conversations with one thread answering (the default is one per core, and a
+// thread of its own reading the input).
+std::vector<Conversation> withOneThread() {
+    std::vector<Conversation> oneThread(std::begin(conversations), std::end(conversations));
+    for (Conversation& c : oneThread) c.args.insert(c.args.end(), {"-j", "1"});
+    return oneThread;
+}
+INSTANTIATE_TEST_SUITE_P(OneThread, StreamSession, ::testing::ValuesIn(withOneThread()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 // A reader that took the end of what one read returned for the end of a line would answer
 // the first piece on its own: the answer comes only once the line is whole.
 TEST(StreamSessionPieces, ALineWrittenInPiecesIsAnsweredOnce) {

@@ -144,15 +144,15 @@ struct BoundedRun {
     std::string out, err;
 };
 
-BoundedRun runWithOneGridPerPuzzle(int seed, const char* level, int count) {
+BoundedRun runWithOneGridPerPuzzle(int seed, const char* level, int count, const char* jobs = "1") {
     GenerateLimits oneGrid = defaultGenerateLimits;
     oneGrid.shapedGridsPerPuzzle = 1;
     const std::string seedText = std::to_string(seed), countText = std::to_string(count);
-    const char* const argv[] = {"nonet", "-s", seedText.c_str(), "-l", level, "-c", countText.c_str()};
+    const char* const argv[] = {"nonet", "-s", seedText.c_str(), "-l", level, "-c", countText.c_str(), "-j", jobs};
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     BoundedRun run;
-    run.status = runNonet(7, argv, oneGrid);
+    run.status = runNonet(9, argv, oneGrid);
     run.out = testing::internal::GetCapturedStdout();
     run.err = testing::internal::GetCapturedStderr();
     return run;
@@ -187,10 +187,40 @@ TEST(Level, ARareRangeMetBeforeIsMetAgain) {
 // message, with the level as the user wrote it, on standard error.
 TEST(Level, AFirstPuzzleBeyondTheBoundEndsTheRun) {
     constexpr int seed = 1;  // its first hard puzzle needs more than one grid
-    const BoundedRun run = runWithOneGridPerPuzzle(seed, "Hard", 10);
-    EXPECT_EQ(run.status, exitNoPuzzle);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "No puzzle found for -l Hard\n");
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        const BoundedRun run = runWithOneGridPerPuzzle(seed, "Hard", 10, jobs);
+        EXPECT_EQ(run.status, exitNoPuzzle);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "No puzzle found for -l Hard\n");
+    }
+}
+
+// With -j, worker threads thin and rate grids ahead of the thread that draws them; the
+// first grid judged good in drawing order gives the puzzle, and the random sequence goes on
+// from just after it. So every thread count prints what one thread prints, byte for byte,
+// also where the bound on grids ends a run (in process, with a bound of one grid).
+TEST(Level, ThreadsJudgingGridsPrintWhatOneThreadPrints) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"-s", "3", "-l", "hard", "-c", "12"},         {"-s", "5", "-l", "extreme", "-c", "6"},
+        {"-s", "7", "-l", "medium", "-c", "30"},       {"-s", "2", "-y", "rotate180", "-c", "20"},
+        {"-s", "9", "-l", "expert", "-y", "mirror", "-c", "3"}, {"-s", "8", "-l", "easy"},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        SCOPED_TRACE(testing::Message() << args[1] << " " << args[3]);
+        std::vector<std::string> oneThread = args;
+        oneThread.insert(oneThread.end(), {"-j", "1"});
+        const RunResult one = runNonet(oneThread);
+        for (const char* jobs : {"2", "4"}) {
+            std::vector<std::string> withThreads = args;
+            withThreads.insert(withThreads.end(), {"-j", jobs});
+            const RunResult many = runNonet(withThreads);
+            EXPECT_EQ(many.out, one.out) << "-j " << jobs;
+            EXPECT_EQ(many.err, one.err);
+            EXPECT_EQ(many.status, one.status);
+        }
+    }
+    EXPECT_EQ(runWithOneGridPerPuzzle(24, "Hard", 10, "3").out, runWithOneGridPerPuzzle(24, "Hard", 10, "1").out);
 }
 
 // A batch of `count` puzzles of `level` spreads over the level as its shares say, rated by

@@ -1,0 +1,504 @@
+// nonet's page: new puzzles by level and symmetry (or pasted), play with digits and pencil
+// marks, hints from the player's position, and the whole solving path step by step. Every
+// call into nonet runs in a worker (client.js), so the page never waits on the rater.
+import { Board } from './board.js';
+import { NonetClient } from './client.js';
+import { candidatesOf, cellName, digitsOf, gridOf, peers, replayPath } from './grid.js';
+import { marksOf } from './marks.js';
+
+const $ = (id) => document.getElementById(id);
+const client = new NonetClient(new URL('./worker.js', import.meta.url));
+const board = new Board($('board'), (cell) => select(cell));
+
+const state = {
+    puzzle: null, // the grid being played
+    solution: null,
+    source: null, // {seed, level, symmetry} or {pasted: true}
+    givens: Array(81).fill(false),
+    digits: Array(81).fill(0),
+    notes: Array(81).fill(0),
+    history: [],
+    selected: 0,
+    pencil: false,
+    showMistakes: false,
+    flagged: new Set(), // cells a hint found wrong
+    hint: null, // {step, marks, level: 1 (where to look) | 2 (the answer)}
+    explain: null, // {steps, positions, index}
+    steps: null, // the explained path of the puzzle, once asked for
+    startedAt: 0,
+    solvedIn: null,
+    ticket: 0, // ends stale answers: every new puzzle takes the next number
+};
+
+// ---- Messages and busy state -----------------------------------------------------------------
+
+function say(text, kind = '') {
+    const message = $('message');
+    message.textContent = text;
+    message.className = kind;
+}
+
+function setBusy(text) {
+    $('board').classList.toggle('busy', Boolean(text));
+    $('board').setAttribute('aria-busy', String(Boolean(text)));
+    if (text) say(text);
+}
+
+const isCancelled = (error) => error?.name === 'Cancelled';
+
+function fail(error) {
+    setBusy('');
+    if (!isCancelled(error)) say(error.message, 'error');
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+function mistakes() {
+    const wrong = new Set(state.flagged);
+    if (state.showMistakes && state.solution)
+        for (let cell = 0; cell < 81; ++cell)
+            if (state.digits[cell] !== 0 && String(state.digits[cell]) !== state.solution[cell]) wrong.add(cell);
+    return wrong;
+}
+
+function draw() {
+    if (!state.puzzle) return;
+    const view = {
+        digits: state.digits,
+        givens: state.givens,
+        notes: state.notes,
+        selected: state.selected,
+        wrong: mistakes(),
+        marks: null,
+        revealAnswer: false,
+        solved: state.solvedIn !== null,
+    };
+    if (state.explain) {
+        const { steps, positions, index } = state.explain;
+        Object.assign(view, {
+            digits: positions[index].digits,
+            notes: positions[index].candidates,
+            wrong: new Set(),
+            selected: -1,
+            marks: index < steps.length ? marksOf(steps[index]) : null,
+            revealAnswer: true,
+        });
+    } else if (state.hint) {
+        Object.assign(view, { marks: state.hint.marks, revealAnswer: state.hint.level === 2 });
+        // The candidates the hint reasons with are those the position's digits leave.
+        if (state.hint.level === 2) view.notes = candidatesOf(state.digits);
+    }
+    board.draw(view);
+    $('undo').disabled = state.history.length === 0;
+}
+
+function showRating(rating) {
+    $('level-shown').textContent = rating ? rating.level : '–';
+    $('rating-shown').textContent = rating ? `${rating.rating.toFixed(1)}${rating.bounded ? '+' : ''}` : '…';
+    $('technique-shown').textContent = rating ? rating.technique : '';
+    if (rating) $('board').dataset.rating = `${rating.rating.toFixed(1)}${rating.bounded ? '+' : ''}|${rating.level}|${rating.technique}`;
+}
+
+function showCommand() {
+    const { source, puzzle } = state;
+    $('command').textContent = source.pasted
+        ? `nonet -e ${puzzle}`
+        : `nonet -s ${source.seed} -l ${source.level} -y ${source.symmetry}`;
+}
+
+// ---- Timer ---------------------------------------------------------------------------------------
+
+function elapsedText(milliseconds) {
+    const seconds = Math.floor(milliseconds / 1000);
+    const hours = Math.floor(seconds / 3600);
+    const minutes = String(Math.floor(seconds / 60) % 60);
+    const rest = String(seconds % 60).padStart(2, '0');
+    return hours > 0 ? `${hours}:${minutes.padStart(2, '0')}:${rest}` : `${minutes}:${rest}`;
+}
+
+setInterval(() => {
+    if (state.puzzle && state.solvedIn === null) $('timer').textContent = elapsedText(performance.now() - state.startedAt);
+}, 1000);
+
+// ---- Starting a puzzle ---------------------------------------------------------------------------
+
+function startPuzzle(puzzle, solution, source) {
+    Object.assign(state, {
+        puzzle,
+        solution,
+        source,
+        givens: Array.from(puzzle, (c) => c !== '.'),
+        digits: digitsOf(puzzle),
+        notes: Array(81).fill(0),
+        history: [],
+        flagged: new Set(),
+        hint: null,
+        explain: null,
+        steps: null,
+        startedAt: performance.now(),
+        solvedIn: null,
+    });
+    state.selected = state.givens.indexOf(false);
+    $('board').dataset.puzzle = puzzle;
+    delete $('board').dataset.rating;
+    $('timer').textContent = '0:00';
+    closePanels();
+    showRating(null);
+    showCommand();
+    setBusy('');
+    draw();
+    if (window.nonetTiming.firstPuzzle === undefined) window.nonetTiming.firstPuzzle = performance.now();
+}
+
+async function rateCurrent(ticket) {
+    try {
+        const rating = await client.call('rate', state.puzzle);
+        if (ticket === state.ticket) showRating(rating);
+    } catch (error) {
+        if (ticket === state.ticket) fail(error);
+    }
+}
+
+function randomSeed() {
+    return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+async function newPuzzle(source) {
+    client.cancel();
+    const ticket = ++state.ticket;
+    setBusy(`Making a ${source.level} puzzle…`);
+    try {
+        const made = await client.call('generate', source);
+        if (ticket !== state.ticket) return;
+        history.replaceState(null, '', `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
+        startPuzzle(made.puzzle, made.solution, source);
+        say(`A new ${source.level} puzzle. Select a cell and type a digit.`);
+        rateCurrent(ticket);
+    } catch (error) {
+        if (ticket === state.ticket) fail(error);
+    }
+}
+
+// A grid typed or pasted over several lines (9 rows of 9) is joined and its spaces dropped;
+// one line is read exactly as nonet reads it.
+function pastedText(text) {
+    const lines = text.trim().split(/\r?\n/).filter((line) => line.trim() !== '');
+    return lines.length > 1 ? lines.join('').replace(/\s+/g, '') : text.trim();
+}
+
+async function loadPuzzle(text) {
+    client.cancel();
+    const ticket = ++state.ticket;
+    setBusy('Reading the puzzle…');
+    try {
+        const puzzle = await client.call('read', pastedText(text));
+        const solution = await client.call('solve', puzzle);
+        // Without exactly one solution the rater says which in the library's words.
+        if (solution === null) await client.call('rate', puzzle);
+        if (ticket !== state.ticket) return;
+        history.replaceState(null, '', `#p=${puzzle}`);
+        startPuzzle(puzzle, solution, { pasted: true });
+        say('Puzzle loaded.');
+        rateCurrent(ticket);
+    } catch (error) {
+        if (ticket === state.ticket) fail(error);
+    }
+}
+
+// ---- Playing -------------------------------------------------------------------------------------
+
+function select(cell) {
+    if (state.selected === cell && document.activeElement === board.cells[cell]) return;
+    state.selected = cell;
+    draw();
+    board.focus(cell);
+}
+
+function record() {
+    state.history.push({ digits: [...state.digits], notes: [...state.notes] });
+}
+
+function changed() {
+    state.hint = null;
+    state.flagged = new Set();
+    $('hint-panel').hidden = true;
+    $('hint').textContent = 'Hint';
+    if (state.solvedIn === null && state.digits.every((digit, cell) => String(digit) === state.solution[cell])) {
+        state.solvedIn = performance.now() - state.startedAt;
+        $('timer').textContent = elapsedText(state.solvedIn);
+        say(`Solved in ${elapsedText(state.solvedIn)}!`, 'done');
+    }
+    draw();
+}
+
+function playable(cell) {
+    return state.puzzle && !state.explain && state.solvedIn === null && !state.givens[cell];
+}
+
+function enterDigit(cell, digit) {
+    if (!playable(cell)) return;
+    record();
+    state.digits[cell] = state.digits[cell] === digit ? 0 : digit;
+    state.notes[cell] = 0;
+    changed();
+}
+
+function toggleNote(cell, digit) {
+    if (!playable(cell) || state.digits[cell] !== 0) return;
+    record();
+    state.notes[cell] ^= 1 << digit;
+    changed();
+}
+
+function erase(cell) {
+    if (!playable(cell) || (state.digits[cell] === 0 && state.notes[cell] === 0)) return;
+    record();
+    state.digits[cell] = 0;
+    state.notes[cell] = 0;
+    changed();
+}
+
+function undo() {
+    if (state.explain || state.history.length === 0 || state.solvedIn !== null) return;
+    Object.assign(state, state.history.pop());
+    changed();
+}
+
+function fillPencilMarks() {
+    if (!state.puzzle || state.explain || state.solvedIn !== null) return;
+    record();
+    const candidates = candidatesOf(state.digits);
+    state.notes = state.notes.map((_, cell) => (state.digits[cell] === 0 ? candidates[cell] : 0));
+    changed();
+}
+
+function typeDigit(digit) {
+    if (state.pencil) toggleNote(state.selected, digit);
+    else enterDigit(state.selected, digit);
+}
+
+function move(rowStep, columnStep) {
+    const row = (Math.floor(state.selected / 9) + rowStep + 9) % 9;
+    const column = ((state.selected % 9) + columnStep + 9) % 9;
+    select(9 * row + column);
+}
+
+function onBoardKey(event) {
+    if (event.altKey || event.metaKey) return;
+    const digitKey = /^(?:Digit|Numpad)([1-9])$/.exec(event.code);
+    const moves = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+    if (state.explain && (event.key === 'ArrowLeft' || event.key === 'ArrowRight')) {
+        showStep(state.explain.index + (event.key === 'ArrowLeft' ? -1 : 1));
+    } else if (moves[event.key]) {
+        move(...moves[event.key]);
+    } else if (event.ctrlKey && event.key.toLowerCase() === 'z') {
+        undo();
+    } else if (event.ctrlKey) {
+        return;
+    } else if (digitKey) {
+        const digit = Number(digitKey[1]);
+        if (event.shiftKey) toggleNote(state.selected, digit);
+        else typeDigit(digit);
+    } else if (['Backspace', 'Delete', '0'].includes(event.key)) {
+        erase(state.selected);
+    } else if (event.key.toLowerCase() === 'p') {
+        togglePencil();
+    } else if (event.key.toLowerCase() === 'u') {
+        undo();
+    } else if (event.key.toLowerCase() === 'h') {
+        hint();
+    } else {
+        return;
+    }
+    event.preventDefault();
+}
+
+function togglePencil() {
+    state.pencil = !state.pencil;
+    $('pencil').setAttribute('aria-pressed', String(state.pencil));
+}
+
+// ---- Hints ---------------------------------------------------------------------------------------
+
+function showHintPanel(technique, text) {
+    $('hint-panel').hidden = false;
+    $('hint-technique').textContent = technique ? `: ${technique}` : '';
+    $('hint-text').textContent = text;
+}
+
+function applyHint() {
+    const { step } = state.hint;
+    record();
+    for (const [cell, digit] of step.placed) {
+        state.digits[cell] = digit;
+        state.notes[cell] = 0;
+        for (const peer of peers(cell)) state.notes[peer] &= ~(1 << digit);
+    }
+    for (const [cell, digit] of step.removed) state.notes[cell] &= ~(1 << digit);
+    changed();
+}
+
+// First a hint says where to look and with which technique; asked again it shows the step
+// (what it places or removes); a third time it applies it.
+async function hint() {
+    if (!state.puzzle || state.solvedIn !== null) return;
+    if (state.explain) closePanels();
+    if (state.hint?.level === 1) {
+        state.hint.level = 2;
+        showHintPanel(state.hint.step.technique, state.hint.step.text);
+        $('hint').textContent = 'Apply hint';
+        draw();
+        return;
+    }
+    if (state.hint?.level === 2) {
+        applyHint();
+        return;
+    }
+    const ticket = state.ticket;
+    setBusy('Looking for the next step…');
+    try {
+        const answer = await client.call('hint', state.puzzle, gridOf(state.digits));
+        if (ticket !== state.ticket) return;
+        setBusy('');
+        if (Array.isArray(answer)) {
+            state.flagged = new Set(answer);
+            const names = answer.map(cellName).join(', ');
+            showHintPanel('', `${answer.length === 1 ? 'This digit is' : 'These digits are'} not the solution's: ${names}. Erase ${answer.length === 1 ? 'it' : 'them'} first.`);
+            say(`${answer.length} of your digits ${answer.length === 1 ? 'is' : 'are'} wrong: ${names}`, 'error');
+        } else if (answer !== null) {
+            state.hint = { step: answer, marks: marksOf(answer), level: 1 };
+            showHintPanel(answer.technique, 'Look at the highlighted cells. Ask again for the answer.');
+            $('hint').textContent = 'Show answer';
+            say(`Hint: ${answer.technique}`);
+        }
+        draw();
+    } catch (error) {
+        if (ticket === state.ticket) fail(error);
+    }
+}
+
+// ---- The solving path ----------------------------------------------------------------------------
+
+function showStep(index) {
+    const explain = state.explain;
+    explain.index = Math.max(0, Math.min(index, explain.steps.length));
+    const { steps } = explain;
+    const atEnd = explain.index === steps.length;
+    $('explain-position').textContent = atEnd ? `Solved after ${steps.length} steps` : `Step ${explain.index + 1} of ${steps.length}`;
+    $('explain-text').textContent = atEnd ? '' : steps[explain.index].text;
+    for (const [k, item] of [...$('step-list').children].entries()) {
+        if (k === explain.index) item.setAttribute('aria-current', 'step');
+        else item.removeAttribute('aria-current');
+    }
+    scrollToStep($('step-list'), $('step-list').children[explain.index]);
+    $('step-back').disabled = explain.index === 0;
+    $('step-first').disabled = explain.index === 0;
+    $('step-next').disabled = atEnd;
+    $('step-last').disabled = atEnd;
+    draw();
+}
+
+// Brings the current step into the list's view without scrolling the page.
+function scrollToStep(list, item) {
+    if (!item) return;
+    if (item.offsetTop < list.scrollTop) list.scrollTop = item.offsetTop;
+    else if (item.offsetTop + item.offsetHeight > list.scrollTop + list.clientHeight)
+        list.scrollTop = item.offsetTop + item.offsetHeight - list.clientHeight;
+}
+
+async function explain() {
+    if (!state.puzzle) return;
+    const ticket = state.ticket;
+    try {
+        if (!state.steps) {
+            setBusy('Working out the solving path…');
+            const steps = await client.call('explain', state.puzzle);
+            if (ticket !== state.ticket) return;
+            state.steps = steps;
+            setBusy('');
+            say('');
+        }
+        state.hint = null;
+        $('hint-panel').hidden = true;
+        $('hint').textContent = 'Hint';
+        state.explain = { steps: state.steps, positions: replayPath(state.puzzle, state.steps), index: 0 };
+        const list = $('step-list');
+        list.replaceChildren(
+            ...state.steps.map((step, k) => {
+                const item = document.createElement('li');
+                item.textContent = step.text;
+                item.classList.toggle('hardest', Boolean(step.hardest));
+                item.addEventListener('click', () => showStep(k));
+                return item;
+            }),
+        );
+        $('explain-panel').hidden = false;
+        $('step-hardest').disabled = !state.steps.some((step) => step.hardest);
+        showStep(0);
+    } catch (error) {
+        if (ticket === state.ticket) fail(error);
+    }
+}
+
+function closePanels() {
+    state.explain = null;
+    state.hint = null;
+    $('explain-panel').hidden = true;
+    $('hint-panel').hidden = true;
+    $('hint').textContent = 'Hint';
+    draw();
+}
+
+// ---- Wiring --------------------------------------------------------------------------------------
+
+function readSetup() {
+    return { level: $('level').value, symmetry: $('symmetry').value };
+}
+
+$('new-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    newPuzzle({ seed: randomSeed(), ...readSetup() });
+});
+$('paste-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    loadPuzzle($('paste').value);
+});
+$('board').addEventListener('keydown', onBoardKey);
+for (const button of document.querySelectorAll('.keypad button'))
+    button.addEventListener('click', () => typeDigit(Number(button.dataset.digit)));
+$('erase').addEventListener('click', () => erase(state.selected));
+$('pencil').addEventListener('click', togglePencil);
+$('undo').addEventListener('click', undo);
+$('mistakes').addEventListener('click', () => {
+    state.showMistakes = !state.showMistakes;
+    $('mistakes').setAttribute('aria-pressed', String(state.showMistakes));
+    draw();
+});
+$('fill-candidates').addEventListener('click', fillPencilMarks);
+$('hint').addEventListener('click', hint);
+$('hint-close').addEventListener('click', closePanels);
+$('explain').addEventListener('click', explain);
+$('explain-close').addEventListener('click', closePanels);
+$('step-first').addEventListener('click', () => showStep(0));
+$('step-back').addEventListener('click', () => showStep(state.explain.index - 1));
+$('step-next').addEventListener('click', () => showStep(state.explain.index + 1));
+$('step-last').addEventListener('click', () => showStep(state.explain.steps.length));
+$('step-hardest').addEventListener('click', () => showStep(state.explain.steps.findIndex((step) => step.hardest)));
+$('print').addEventListener('click', () => window.print());
+
+// The address keeps the puzzle: #s=SEED&l=LEVEL&y=SYMMETRY (made again from its seed) or #p=PUZZLE.
+function start() {
+    window.nonetTiming = { start: performance.now() };
+    const hash = new URLSearchParams(location.hash.slice(1));
+    if (hash.has('p')) {
+        loadPuzzle(hash.get('p'));
+        return;
+    }
+    const setup = readSetup();
+    if (hash.has('l')) $('level').value = setup.level = hash.get('l');
+    if (hash.has('y')) $('symmetry').value = setup.symmetry = hash.get('y');
+    const seed = hash.has('s') && /^\d+$/.test(hash.get('s')) ? Number(hash.get('s')) : randomSeed();
+    newPuzzle({ seed: seed > 0xffffffff ? randomSeed() : seed, ...setup });
+}
+
+start();

@@ -1,0 +1,275 @@
+// The page in a real browser: Debian's chromium, headless, driven by puppeteer-core (which
+// downloads no browser), the page served from web/dist on 127.0.0.1. Screenshots go to
+// NONET_SCREENSHOT_DIR (ctest: beside its log, in the build tree's Testing/Temporary).
+// Run: node web/tests/browser.test.mjs (77, skipped, without the build, chromium or puppeteer-core).
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { serve } from '../serve.mjs';
+import { distDir, missingForModuleTests, runNonet } from './support.mjs';
+
+const chromium = process.env.NONET_CHROMIUM ?? '/usr/bin/chromium';
+const screenshotDir = process.env.NONET_SCREENSHOT_DIR ?? fileURLToPath(new URL('../build/screenshots', import.meta.url));
+
+let puppeteer;
+try {
+    puppeteer = (await import('puppeteer-core')).default;
+} catch {
+    puppeteer = null;
+}
+const missing = missingForModuleTests() ||
+    (!existsSync(chromium) ? `no browser at ${chromium} (Debian: chromium)` : '') ||
+    (puppeteer === null ? 'no puppeteer-core: run bash web/build.sh (npm ci in web/)' : '');
+if (missing) {
+    console.log(`skipped: ${missing}`);
+    process.exit(77);
+}
+
+const HIDDEN_PAIR = '640090300093500008008100000030060004000805000500040090000007100300001480002080035';
+// From data/hardest1106.txt: the rater stops at its work limit (11.9+), seconds into the rating.
+const LONG_RATING = '........6..5..18...9...8.7....8.2.....3.1.2..4..5.3....6.....9...83..1..7.......4';
+
+let server, browser, origin;
+
+before(async () => {
+    mkdirSync(screenshotDir, { recursive: true });
+    server = await serve(distDir, 0);
+    origin = `http://127.0.0.1:${server.address().port}`;
+    // The flags keep a root, GPU-less, offline machine quiet: no sandbox, no background
+    // connections (refused here), a fresh profile.
+    browser = await puppeteer.launch({
+        executablePath: chromium,
+        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+    });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+/** A new tab on the page at `hash`, once its first puzzle is drawn; page errors collected in `errors`. */
+async function openPage(hash = '', viewport = { width: 1100, height: 900 }) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    await page.setViewport(viewport);
+    await page.goto(`${origin}/${hash}`);
+    await page.waitForSelector('#board[data-puzzle]', { timeout: 60_000 });
+    return { page, errors };
+}
+
+const shoot = (page, name) => page.screenshot({ path: `${screenshotDir}/${name}.png`, fullPage: true });
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+const cellsWith = (page, className) => page.$$eval(`.cell.${className}`, (cells) => cells.map((c) => Number(c.dataset.cell)).sort((a, b) => a - b));
+
+/** Cells named in an `nonet -e` line's reasoning (before what it removes or leaves), ascending. */
+function namedCells(line) {
+    let reasoning = line.slice(line.indexOf(': ') + 2);
+    for (const tail of [', removed', ', which leaves']) if (reasoning.includes(tail)) reasoning = reasoning.slice(0, reasoning.indexOf(tail));
+    const cells = [...reasoning.matchAll(/r([1-9])c([1-9])/g)].map(([, r, c]) => 9 * (r - 1) + (c - 1));
+    return [...new Set(cells)].sort((a, b) => a - b);
+}
+
+test('the page loads and shows a puzzle with its rating, with no error', async () => {
+    const { page, errors } = await openPage();
+    await page.waitForSelector('#board[data-rating]');
+    const puzzle = await page.$eval('#board', (b) => b.dataset.puzzle);
+    assert.match(puzzle, /^[.1-9]{81}$/);
+    assert.equal(await page.$$eval('.cell', (cells) => cells.length), 81);
+    const timing = await page.evaluate(() => window.nonetTiming);
+    console.log(`# time to a first puzzle: ${Math.round(timing.firstPuzzle)} ms after navigation`);
+    await shoot(page, 'page-loaded');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('a new hard puzzle has exactly one solution and the rating shown is nonet -r on it', async () => {
+    const { page, errors } = await openPage('#s=1&l=easy&y=none');
+    await page.select('#level', 'hard');
+    await page.select('#symmetry', 'rotate180');
+    const before = await page.$eval('#board', (b) => b.dataset.puzzle);
+    await page.click('#new-puzzle');
+    await page.waitForFunction((old) => document.querySelector('#board').dataset.puzzle !== old && document.querySelector('#board').dataset.rating, { timeout: 60_000 }, before);
+    const puzzle = await page.$eval('#board', (b) => b.dataset.puzzle);
+    assert.match(runNonet(['-p', puzzle]), /^[1-9:]+$/, 'nonet -p prints a solution only when there is exactly one');
+    const expected = runNonet(['-r', puzzle]).trim();
+    const shown = `${await text(page, '#rating-shown')}|${await text(page, '#level-shown')}|${await text(page, '#technique-shown')}`;
+    assert.equal(shown, expected);
+    assert.equal(await text(page, '#level-shown'), 'hard');
+    // Half-turn symmetry: a cell is a given exactly when its opposite is.
+    for (let cell = 0; cell < 81; ++cell) assert.equal(puzzle[cell] === '.', puzzle[80 - cell] === '.');
+    await shoot(page, 'new-hard');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test("the first hint is nonet -e's first step, drawn on its cells; asked again it shows the answer", async () => {
+    const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`);
+    const first = runNonet(['-e', HIDDEN_PAIR]).split('\n')[0];
+    const [, technique] = /^[0-9.]+ ([^:]+):/.exec(first);
+    await page.click('#hint');
+    await page.waitForSelector('#hint-panel:not([hidden])');
+    assert.equal(await text(page, '#hint-technique'), `: ${technique}`);
+    assert.deepEqual(await cellsWith(page, 'focus'), namedCells(first));
+    assert.deepEqual(await cellsWith(page, 'placed-here'), [], 'the answer waits until asked for');
+    await shoot(page, 'hint-where');
+    await page.click('#hint');
+    assert.equal(await text(page, '#hint-text'), first);
+    const [, row, column, digit] = /r([1-9])c([1-9])=([1-9])/.exec(first);
+    const placedCell = 9 * (row - 1) + (column - 1);
+    assert.deepEqual(await cellsWith(page, 'placed-here'), [placedCell]);
+    assert.equal(await page.$eval(`.cell[data-cell="${placedCell}"] .value`, (e) => e.textContent), digit);
+    await shoot(page, 'hint-answer');
+    await page.click('#hint');
+    assert.equal(await page.$eval(`.cell[data-cell="${placedCell}"]`, (e) => e.classList.contains('entry')), true, 'a third ask applies the step');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('a hint on a position with wrong digits names them instead of a step', async () => {
+    const { page } = await openPage(`#p=${HIDDEN_PAIR}`);
+    await page.click('.cell[data-cell="2"]');
+    await page.keyboard.press('1'); // r1c3 is 5 in the solution
+    await page.click('#hint');
+    await page.waitForSelector('#hint-panel:not([hidden])');
+    assert.match(await text(page, '#hint-text'), /not the solution's: r1c3/);
+    assert.deepEqual(await cellsWith(page, 'wrong'), [2]);
+    await page.close();
+});
+
+test('playing the solution in with the keyboard alone finishes the puzzle; mistakes, pencil marks and undo', async () => {
+    const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`);
+    const solution = runNonet(['-p', HIDDEN_PAIR]).split(':');
+    await page.focus('.cell[data-cell="0"]');
+    await page.keyboard.press('ArrowLeft'); // wraps to r1c9
+    await page.keyboard.press('ArrowRight'); // and back to r1c1
+    // A wrong digit shows as a mistake on request and goes with undo; Shift+digit writes a pencil mark.
+    await page.click('.cell[data-cell="2"]');
+    await page.keyboard.press('9');
+    assert.deepEqual(await cellsWith(page, 'wrong'), []);
+    await page.click('#mistakes');
+    assert.deepEqual(await cellsWith(page, 'wrong'), [2]);
+    await page.focus('.cell[data-cell="2"]');
+    await page.keyboard.press('u');
+    assert.deepEqual(await cellsWith(page, 'wrong'), []);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Digit7');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.$eval('.cell[data-cell="2"] .notes', (e) => e.textContent), '7');
+    await page.keyboard.press('Backspace');
+    await page.focus('.cell[data-cell="0"]');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowLeft');
+    for (let row = 0; row < 9; ++row) {
+        for (let column = 0; column < 9; ++column) {
+            if (HIDDEN_PAIR[9 * row + column] === '0') await page.keyboard.press(solution[9 * row + column]);
+            await page.keyboard.press('ArrowRight');
+        }
+        await page.keyboard.press('ArrowDown');
+    }
+    await page.waitForSelector('#board.solved');
+    assert.match(await text(page, '#message'), /^Solved in \d+:\d\d!$/);
+    await shoot(page, 'solved');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('a paste that is no puzzle, or has no single solution, shows the message of the library', async () => {
+    const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`);
+    await page.click('#paste-box summary');
+    const cases = [
+        ['12345', 'puzzle must have 81 characters'],
+        [`0000x${HIDDEN_PAIR.slice(5)}`, "character 5 is 'x', not 0-9 or '.'"],
+        ['8.........95.......76.........426798...571243...893165......916....3.487....1.532', 'puzzle has more than one solution'],
+        ['534678912672195348198342567859761423426853791713924856961537284287419635345286177', 'puzzle has no solution'],
+    ];
+    for (const [pasted, message] of cases) {
+        await page.$eval('#paste', (e, value) => { e.value = value; }, pasted);
+        await page.click('#load-paste');
+        await page.waitForFunction((m) => document.querySelector('#message').textContent === m, { timeout: 10_000 }, message);
+        assert.equal(await page.$eval('#message', (e) => e.className), 'error');
+        assert.equal(await page.$eval('#board', (b) => b.dataset.puzzle), HIDDEN_PAIR.replaceAll('0', '.'), 'the puzzle in play stays');
+    }
+    await shoot(page, 'bad-paste');
+    // Nine lines of nine, as puzzles are often written, are read as one.
+    await page.$eval('#paste', (e, value) => { e.value = value; }, HIDDEN_PAIR.match(/.{9}/g).join('\n'));
+    await page.click('#load-paste');
+    await page.waitForFunction(() => document.querySelector('#message').textContent === 'Puzzle loaded.');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('explain steps through the path of nonet -e, the hardest step marked', async () => {
+    const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`);
+    const lines = runNonet(['-e', HIDDEN_PAIR]).split('\n').slice(0, -2);
+    await page.click('#explain');
+    await page.waitForSelector('#explain-panel:not([hidden])');
+    assert.deepEqual(await page.$$eval('#step-list li', (items) => items.map((i) => i.textContent)), lines);
+    assert.equal(await text(page, '#explain-text'), lines[0]);
+    await page.click('#step-next');
+    assert.equal(await text(page, '#explain-text'), lines[1]);
+    await page.click('#step-back');
+    assert.equal(await text(page, '#explain-text'), lines[0]);
+    await page.click('#step-hardest');
+    const hardest = await page.$$eval('#step-list li.hardest', (items) => items.map((i) => i.textContent));
+    assert.deepEqual(hardest, [lines.find((line) => line.startsWith('3.4 Hidden Pair'))]);
+    assert.equal(await text(page, '#explain-text'), hardest[0]);
+    // The step's removals are drawn struck out on the candidates of its position.
+    const removed = await page.$$eval('.notes span.removed', (spans) => spans.map((s) => `${s.closest('.cell').dataset.cell}:${s.textContent}`));
+    assert.deepEqual(removed.sort(), ['36:2', '36:7', '38:6', '38:7']);
+    await shoot(page, 'explain-hardest');
+    await page.click('#step-last');
+    assert.match(await text(page, '#explain-position'), /^Solved after \d+ steps$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('a long rating runs in the worker: the page answers and can be played meanwhile', async () => {
+    const { page, errors } = await openPage(`#p=${LONG_RATING}`);
+    assert.equal(await text(page, '#rating-shown'), '…', 'the rating is still under way');
+    const started = Date.now();
+    const empty = LONG_RATING.indexOf('.');
+    await page.click(`.cell[data-cell="${empty}"]`);
+    await page.keyboard.press('5');
+    assert.equal(await page.$eval(`.cell[data-cell="${empty}"] .value`, (e) => e.textContent), '5');
+    assert.ok(Date.now() - started < 1000, 'the page answered within a second');
+    assert.equal(await text(page, '#rating-shown'), '…');
+    await page.waitForSelector('#board[data-rating]', { timeout: 120_000 });
+    assert.equal(await page.$eval('#board', (b) => b.dataset.rating), runNonet(['-r', LONG_RATING]).trim());
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('on a phone screen the board fits and nothing scrolls sideways; print keeps the puzzle alone', async () => {
+    const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`, { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    const fits = await page.evaluate(() => ({
+        board: document.querySelector('#board').getBoundingClientRect().width,
+        page: document.documentElement.scrollWidth,
+        screen: window.innerWidth,
+    }));
+    assert.ok(fits.board <= fits.screen && fits.page <= fits.screen, JSON.stringify(fits));
+    await page.tap('.cell[data-cell="2"]');
+    await page.tap('.keypad button[data-digit="5"]');
+    assert.equal(await page.$eval('.cell[data-cell="2"] .value', (e) => e.textContent), '5');
+    await shoot(page, 'phone');
+    await page.emulateMediaType('print');
+    const hidden = await page.$$eval('.controls, .setup, footer', (elements) => elements.every((e) => getComputedStyle(e).display === 'none'));
+    assert.ok(hidden, 'controls are not printed');
+    assert.equal(await page.$eval('.cell[data-cell="2"] .value', (e) => getComputedStyle(e).visibility), 'hidden', "the player's digits are not printed");
+    await shoot(page, 'print');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('the board is an ARIA grid whose cells say what they hold', async () => {
+    const { page } = await openPage(`#p=${HIDDEN_PAIR}`);
+    const labels = await page.$$eval('.cell', (cells) => cells.slice(0, 3).map((c) => [c.getAttribute('role'), c.getAttribute('aria-label')]));
+    assert.deepEqual(labels, [['gridcell', 'r1c1: 6, given'], ['gridcell', 'r1c2: 4, given'], ['gridcell', 'r1c3: empty']]);
+    assert.equal(await page.$$eval('.cell[tabindex="0"]', (cells) => cells.length), 1, 'one cell in the tab order');
+    assert.equal(await page.$eval('#board', (b) => b.getAttribute('role')), 'grid');
+    await page.close();
+});
