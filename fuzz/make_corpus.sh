@@ -74,6 +74,13 @@ cli_seed short-puzzle -p 123
 cli_seed empty-puzzle -p ''
 cli_seed empty-board -p "$(printf '0%.0s' {1..81})"
 cli_seed full-stops -p "$(printf '.%.0s' {1..81})"
+cli_seed format-81 -f 81 -s 2 -c 2
+cli_seed format-grid -s 3 -f GRID
+cli_seed format-json-explain -f json -e 640090300093500008008100000030060004000805000500040090000007100300001480002080035
+cli_seed format-svg-solve -f svg -p 640090300093500008008100000030060004000805000500040090000007100300001480002080035
+cli_seed format-pdf -f pdf -s 4 -c 3
+cli_seed format-pdf-letter-rate -f pdf-letter -r 640090300093500008008100000030060004000805000500040090000007100300001480002080035
+cli_seed format-unknown -f csv
 
 # stream_seed NAME TEXT: standard input TEXT for each of -p -, -r - and -e -.
 stream_seed() {
@@ -89,6 +96,7 @@ stream_seed crlf-empty $'\r\n\r\n'
 stream_seed short-and-empty-board "123"$'\n'"$(printf '.%.0s' {1..81})"$'\n'
 stream_seed bad-last-character "$(printf '0%.0s' {1..80})x"$'\n'
 stream_seed own-format-empty-board "$(printf ':%.0s' {1..80})"$'\n'
+stream_seed json-line '{"puzzle":"640090300093500008008100000030060004000805000500040090000007100300001480002080035","status":"unique"}'$'\n'
 stream_seed byte-order-mark $'\xef\xbb\xbf'"$(printf '0%.0s' {1..81})"$'\n\xef\xbb\xbf\n'
 stream_seed own-format-with-solution \
     "5:3:::7:::::6:::1:9:5:::::9:8:::::6::8::::6::::3:4:::8::3:::1:7::::2::::6::6:::::2:8:::::4:1:9:::5:::::8:::7:9|5:3:4:6:7:8:9:1:2:6:7:2:1:9:5:3:4:8:1:9:8:3:4:2:5:6:7:8:5:9:7:6:1:4:2:3:4:2:6:8:5:3:7:9:1:7:1:3:9:2:4:8:5:6:9:6:1:5:3:7:2:8:4:2:8:7:4:1:9:6:3:5:3:4:5:2:8:6:1:7:9"$'\n'
