@@ -14,7 +14,9 @@
 // carries no creation date, so that the same run gives the same bytes.
 #include <cairo-pdf.h>
 
-#include <memory>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "writers/fields.h"
 #include "writers/formats.h"
@@ -35,8 +37,10 @@ struct PageLayout {
     double headingHeight;  // room above the grids for the page's heading (0: none)
 };
 
-constexpr PageLayout puzzlePages = {2, 2, 27, 18, 36, 54, 20, 11, 0};
-constexpr PageLayout solutionPages = {3, 4, 14, 10, 45, 24, 14, 9, 40};
+constexpr PageLayout puzzlePages = {.columns = 2, .rows = 2, .cell = 27, .digitSize = 18, .gutter = 36,
+                                    .rowGap = 54, .captionGap = 20, .captionSize = 11, .headingHeight = 0};
+constexpr PageLayout solutionPages = {.columns = 3, .rows = 4, .cell = 14, .digitSize = 10, .gutter = 45,
+                                      .rowGap = 24, .captionGap = 14, .captionSize = 9, .headingHeight = 40};
 constexpr double headingSize = 16;
 
 struct Kept {
@@ -74,6 +78,7 @@ PdfDocument* startDocument(Format format, Output* out) {
     cairo_pdf_surface_set_metadata(document->surface, CAIRO_PDF_METADATA_TITLE, "Puzzles");
     cairo_pdf_surface_set_metadata(document->surface, CAIRO_PDF_METADATA_CREATOR,
                                    (std::string("nonet ") + nonet_version()).c_str());
+    // An empty date leaves the entry out; cairo would write the time of the run.
     cairo_pdf_surface_set_metadata(document->surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
     document->cr = cairo_create(document->surface);
     document->fonts = loadPdfFonts();
