@@ -7,11 +7,17 @@
 
 namespace writers {
 
+// Built in a local buffer and appended at once: a character at a time cost -p - 3% of its
+// instructions.
 void appendFields(const char* grid, Output* out) {
+    char fields[161];
+    int length = 0;
     for (int cell = 0; cell < 81; ++cell) {
-        if (cell > 0) out->push_back(':');
-        if (grid[cell] != '.') out->push_back(grid[cell]);
+        fields[length] = grid[cell];
+        length += grid[cell] != '.';
+        if (cell < 80) fields[length++] = ':';
     }
+    out->append(fields, static_cast<size_t>(length));
 }
 
 void appendTenths(int tenths, Output* out) {
