@@ -2,6 +2,7 @@
 // puzzle given as an argument.
 #include <cstring>
 
+#include "api/puzzle_text.h"
 #include "driver/driver.h"
 
 namespace {
@@ -20,26 +21,41 @@ int keepStep(const nonet_step* step, void* context) {
 
 }  // namespace
 
-void answerPuzzle(Action action, bool withSolution, const char* text, std::size_t length, writers::Answer* answer) {
-    answer->solution[0] = '\0';
+// Each call of nonet.h reads its puzzle from the text itself, so the puzzle is read out
+// first only when the format shows it, or when the text holds a NUL byte (a C string would
+// end there, and the message would not name the byte). Reading it twice cost -p - on the
+// 17-clue list 5% more instructions than before the command line went through nonet.h.
+void answerPuzzle(const AnswerAsked& asked, const char* text, std::size_t length, writers::Answer* answer) {
+    answer->puzzle[0] = answer->solution[0] = '\0';
     answer->steps.clear();
     answer->message.clear();
-    answer->status = nonet_read_puzzle(text, length, answer->puzzle, sizeof answer->puzzle);
+    char line[longestFieldLine + 1];
+    const std::size_t kept = length < longestFieldLine ? length : longestFieldLine;
+    std::memcpy(line, text, kept);
+    line[kept] = '\0';
+    const char* puzzle = line;
+    answer->status = NONET_OK;
+    if (asked.withPuzzle || std::memchr(line, '\0', kept) != nullptr) {
+        answer->status = nonet_read_puzzle(text, length, answer->puzzle, sizeof answer->puzzle);
+        puzzle = answer->puzzle;
+    }
     if (answer->status == NONET_OK) {
-        switch (action) {
-            case Action::solve:
-                answer->status = nonet_solve(answer->puzzle, answer->solution, sizeof answer->solution);
-                break;
-            case Action::rate: answer->status = nonet_rate(answer->puzzle, &answer->rating); break;
+        switch (asked.action) {
+            case Action::solve: answer->status = nonet_solve(puzzle, answer->solution, sizeof answer->solution); break;
+            case Action::rate: answer->status = nonet_rate(puzzle, &answer->rating); break;
             case Action::explain:
-                answer->status = nonet_explain(answer->puzzle, keepStep, answer, &answer->rating);
+                answer->status = nonet_explain(puzzle, keepStep, answer, &answer->rating);
                 if (answer->status != NONET_OK) answer->steps.clear();
                 break;
         }
     }
-    if (answer->status == NONET_OK && withSolution && action != Action::solve)
-        answer->status = nonet_solve(answer->puzzle, answer->solution, sizeof answer->solution);
+    if (answer->status == NONET_OK && asked.withSolution && asked.action != Action::solve)
+        answer->status = nonet_solve(puzzle, answer->solution, sizeof answer->solution);
     if (answer->status != NONET_OK) answer->message = nonet_last_message();
+}
+
+AnswerAsked answerAskedOf(Action action, writers::Format format) {
+    return {action, writers::needsPuzzle(format), writers::needsSolution(format, action)};
 }
 
 int runOnePuzzle(const Settings& settings) {
@@ -47,8 +63,8 @@ int runOnePuzzle(const Settings& settings) {
     writers::startWriting(&writer, settings.format, false, false);
     writers::Answer answer;
     answer.line = 0;
-    answerPuzzle(settings.action, writers::needsSolution(settings.format, settings.action), settings.puzzleText,
-                 std::strlen(settings.puzzleText), &answer);
+    answerPuzzle(answerAskedOf(settings.action, settings.format), settings.puzzleText, std::strlen(settings.puzzleText),
+                 &answer);
     writers::Output out;
     writers::writeAnswer(&writer, settings.action, answer, &out);
     writers::finishWriting(&writer, &out);

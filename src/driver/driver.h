@@ -59,10 +59,20 @@ void printVersion();
 /// Sends `out` to standard output and empties it.
 void emit(writers::Output* out);
 
-/// Works out the answer to the puzzle in the first `length` bytes of `text` for `action`,
-/// through nonet.h, into `answer` (whose line number the caller sets); with `withSolution`,
-/// the solution of a puzzle that -r or -e rates too.
-void answerPuzzle(Action action, bool withSolution, const char* text, std::size_t length, writers::Answer* answer);
+/// What the answer to each puzzle holds beside the action's result: the puzzle read out, the
+/// solution of a puzzle that -r or -e rates (as the writer of the run's format needs).
+struct AnswerAsked {
+    Action action;
+    bool withPuzzle;
+    bool withSolution;
+};
+
+/// What a run of `action` in `format` asks of each answer.
+AnswerAsked answerAskedOf(Action action, writers::Format format);
+
+/// Works out the answer to the puzzle in the first `length` bytes of `text`, through
+/// nonet.h, into `answer` (whose line number the caller sets).
+void answerPuzzle(const AnswerAsked& asked, const char* text, std::size_t length, writers::Answer* answer);
 
 /// -p, -r or -e with a puzzle argument: prints its answer. Returns exitOk.
 int runOnePuzzle(const Settings& settings);

@@ -32,7 +32,7 @@ struct Chunk {
 };
 
 struct Pool {
-    Asked asked;
+    AnswerAsked asked;
     std::vector<Chunk> ring;      // chunk k of the run sits at ring[k % ring.size()]
     std::mutex mutex;
     std::condition_variable workWaiting, chunkAnswered;
@@ -48,7 +48,7 @@ struct Pool {
     Chunk* filling = nullptr;     // the chunk being read into, not yet handed out
 };
 
-void answerChunk(const Asked& asked, Chunk* chunk, long long firstLine) {
+void answerChunk(const AnswerAsked& asked, Chunk* chunk, long long firstLine) {
     for (int k = 0; k < chunk->count; ++k) answerLine(asked, chunk->lines[k], firstLine + k, &chunk->answers[k]);
 }
 
@@ -143,7 +143,7 @@ void stopWorkers(Pool* pool, const std::vector<pthread_t>& workers) {
 
 int runParallelStream(int inputFd, Action action, int threads, writers::Format format) {
     Pool pool;
-    pool.asked = Asked{action, writers::needsSolution(format, action)};
+    pool.asked = answerAskedOf(action, format);
     pool.ring.resize(static_cast<size_t>(chunksPerThread * threads));
     writers::startWriting(&pool.writer, format, false, true);
     std::vector<pthread_t> workers;

@@ -14,9 +14,9 @@ void flushBeforeRead(int, void*) { std::fflush(stdout); }
 
 }  // namespace
 
-void answerLine(const Asked& asked, const LineHead& line, long long number, writers::Answer* answer) {
+void answerLine(const AnswerAsked& asked, const LineHead& line, long long number, writers::Answer* answer) {
     answer->line = number;
-    answerPuzzle(asked.action, asked.withSolution, line.text, static_cast<std::size_t>(line.length), answer);
+    answerPuzzle(asked, line.text, static_cast<std::size_t>(line.length), answer);
 }
 
 bool writeAnsweredLine(writers::Writer* writer, Action action, const writers::Answer& answer, writers::Output* out) {
@@ -46,7 +46,7 @@ int runPuzzleStream(int inputFd, Action action, int jobs, writers::Format format
     bool allPuzzles = true;
     long long number = 0;
     LineHead line;
-    const Asked asked{action, writers::needsSolution(format, action)};
+    const AnswerAsked asked = answerAskedOf(action, format);
     while (readLine(&input, &line)) {
         answerLine(asked, line, ++number, &answer);
         allPuzzles = writeAnsweredLine(&writer, action, answer, &out) && allPuzzles;

@@ -4,14 +4,8 @@
 #include "driver/driver.h"
 #include "driver/input_lines.h"
 
-/// What each line of a stream is answered with.
-struct Asked {
-    Action action;
-    bool withSolution;  // the format shows the solution of a puzzle that -r or -e rates
-};
-
 /// Works out the answer to `line` (the stream's line number `number`).
-void answerLine(const Asked& asked, const LineHead& line, long long number, writers::Answer* answer);
+void answerLine(const AnswerAsked& asked, const LineHead& line, long long number, writers::Answer* answer);
 
 /// Writes an answered line: its message on standard error ("Line K: ...") when it is no
 /// puzzle, its answer into `out`. Returns false when it was no puzzle.

@@ -48,6 +48,8 @@ bool showsRating(Format format) { return format == Format::json || isBinary(form
 
 bool needsSolution(Format format, Action action) { return action != Action::solve && isBinary(format); }
 
+bool needsPuzzle(Format format) { return format == Format::json || format == Format::svg || isBinary(format); }
+
 void writeMade(Writer* writer, const nonet_puzzle& made, const nonet_rating* rating, Output* out) {
     switch (writer->format) {
         case Format::fields: writeFieldsMade(*writer, made, out); break;
