@@ -28,7 +28,7 @@
 namespace oracle {
 
 /// Makes `plainState` a byte-for-byte copy of the real board, stale slots included.
-inline void mirrorRealBoard(BoardState& plainState) { std::memcpy(&plainState, &board, sizeof board); }
+inline void mirrorRealBoard(BoardState& plainState) { plainState = board; }
 
 /// The grid as 81 characters ('0' empty, '?' a value outside 0..9), for failure messages.
 inline std::string gridText(const int* grid) {
