@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden_escapes.h"
 #include "support/run_nonet.h"
 
 namespace {
@@ -23,20 +24,6 @@ struct GoldenRun {
     int status = -1;
     std::string out;
 };
-
-// Undoes the file's escapes: "\n" is a line end, "\\" a backslash.
-std::string unescape(const std::string& text) {
-    std::string bytes;
-    for (size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '\\' && k + 1 < text.size()) {
-            bytes.push_back(text[k + 1] == 'n' ? '\n' : text[k + 1]);
-            ++k;
-        } else {
-            bytes.push_back(text[k]);
-        }
-    }
-    return bytes;
-}
 
 std::vector<GoldenRun> readGoldenRuns(const std::string& path) {
     std::vector<GoldenRun> runs;
@@ -52,7 +39,7 @@ std::vector<GoldenRun> readGoldenRuns(const std::string& path) {
         GoldenRun run;
         run.arguments = line.substr(0, firstTab);
         run.status = std::stoi(line.substr(firstTab + 1, secondTab - firstTab - 1));
-        run.out = unescape(line.substr(secondTab + 1));
+        run.out = unescapeGolden(line.substr(secondTab + 1));
         runs.push_back(run);
     }
     return runs;

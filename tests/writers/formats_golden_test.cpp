@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden_escapes.h"
 #include "support/run_nonet.h"
 #include "writers/output_checks.h"
 
@@ -23,20 +24,6 @@ struct GoldenRun {
     std::string out, err;
 };
 
-// Undoes the file's escapes: "\n" is a line end, "\\" a backslash.
-std::string unescape(const std::string& text) {
-    std::string bytes;
-    for (size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '\\' && k + 1 < text.size()) {
-            bytes.push_back(text[k + 1] == 'n' ? '\n' : text[k + 1]);
-            ++k;
-        } else {
-            bytes.push_back(text[k]);
-        }
-    }
-    return bytes;
-}
-
 std::vector<GoldenRun> readGoldenRuns() {
     std::vector<GoldenRun> runs;
     for (const std::string& row : lines(dataFile("golden/formats.tsv"))) {
@@ -50,7 +37,8 @@ std::vector<GoldenRun> readGoldenRuns() {
             ADD_FAILURE() << "malformed row: " << row;
             continue;
         }
-        runs.push_back({columns[0], columns[1], std::stoi(columns[2]), unescape(columns[3]), unescape(columns[4])});
+        runs.push_back({columns[0], columns[1], std::stoi(columns[2]), unescapeGolden(columns[3]),
+                        unescapeGolden(columns[4])});
     }
     return runs;
 }
