@@ -18,7 +18,8 @@ fastest() {
     local best=""
     for _ in $(seq "$1"); do
         local t
-        t=$( { /usr/bin/time -f '%e %U %S' "${@:2}" > /dev/null 2> /dev/null; } 2>&1 | tail -1)
+        /usr/bin/time -f '%e %U %S' -o "$work/time" "${@:2}" > /dev/null 2> /dev/null
+        t=$(tail -1 "$work/time")
         if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { split(a, x, " "); split(b, y, " "); exit !(x[1] < y[1]) }'; then
             best=$t
         fi
