@@ -3,7 +3,9 @@
 // values for the chosen cells is impossible when two chosen cells that see each other take
 // the same digit, or when the values taken cover every candidate of an excluding cell. A
 // candidate of a chosen cell that is in no possible combination is removed.
-// Ratings in tenths: pairs 62, triplets 75. The first set that removes something wins.
+// Ratings in tenths: pairs 62, triplets 75. Of the sets that remove something, the one the
+// reference meets first wins.
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -349,10 +351,26 @@ CellSet cellsForSeeingRule(const Grid& grid, int second, int last) {
     return peersOf(second) & peersOf(last);
 }
 
+// Where the reference meets a triplet of cells x < y < z: it takes two cells a < b and a third
+// cell c that sees one of them, ordered by b, then a, then c; a triplet is met first in the
+// first such role of its cells. Returns that order's key, b * 81 * 81 + a * 81 + c.
+int referenceOrderKey(int x, int y, int z) {
+    const auto key = [](int a, int b, int c) { return (b * cellCount + a) * cellCount + c; };
+    int best = key(y, z, x) + 1;  // above any key a role below gives
+    if (arePeers(z, x) || arePeers(z, y)) best = std::min(best, key(x, y, z));
+    if (arePeers(y, x) || arePeers(y, z)) best = std::min(best, key(x, z, y));
+    if (arePeers(x, y) || arePeers(x, z)) best = std::min(best, key(y, z, x));
+    return best;
+}
+
+// Tries every triplet that keeps an excluding cell (and, for the seeing rule, those that may be
+// reduced by it) and takes, of those that remove something, the one the reference meets first.
 bool findAlignedTriplet(const Grid& grid, const Listing& list, Step* step) {
     AlignedSet set;
     set.size = 3;
-    return tryEachCell(list.open, [&](int last) {
+    Step candidate;
+    int bestKey = -1;
+    tryEachCell(list.open, [&](int last) {
         const CellSet lastExcluders = peersOf(last) & list.small;
         const CellSet seconds = list.open & cellsBefore(last) & peersOfAny(lastExcluders);
         set.cells[2] = last;
@@ -370,10 +388,16 @@ bool findAlignedTriplet(const Grid& grid, const Listing& list, Step* step) {
             set.cells[1] = second;
             return tryEachCell(firsts, [&](int first) {
                 set.cells[0] = first;
-                return tryAlignedSet(grid, &set, pairCommon & peersOf(first), step);
+                const int key = referenceOrderKey(first, second, last);
+                if (bestKey >= 0 && key >= bestKey) return false;
+                if (!tryAlignedSet(grid, &set, pairCommon & peersOf(first), &candidate)) return false;
+                bestKey = key;
+                *step = candidate;
+                return false;
             });
         });
     });
+    return bestKey >= 0;
 }
 
 bool findAlignedExclusion(const Grid& grid, int size, Step* step) {
