@@ -31,9 +31,8 @@ struct AgreementFloors {
     int techniquePermille;      // puzzles rated equal whose technique is the reference's too
 };
 #ifdef NONET_WHOLE_LISTS
-// 2,700 of 2,700, 3,349 of 3,349; techniques 6,046 of 6,049 (the rest: two dynamic chains
-// that the reference takes as a double forcing chain where nonet takes an equal-rated cell
-// chain, and one forcing chain against a bidirectional cycle).
+// 2,700 of 2,700, 3,349 of 3,349; techniques 6,048 of 6,049 (the rest: one forcing chain
+// against an equal-rated bidirectional cycle).
 constexpr AgreementFloors agreementFloors = {1000, 1000, 999};
 #else
 constexpr AgreementFloors agreementFloors = {1000, 1000, 1000};  // every one of the sample

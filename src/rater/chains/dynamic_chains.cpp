@@ -2,10 +2,11 @@
 //
 // Dynamic chains follow every link, and a cell or unit counts as left with one place once
 // the chain so far has turned the others off (see implications.h). The reference tries, in
-// this order: cell chains (every cell of two candidates or more), double chains (a candidate
-// on and off both derive the same), region chains (every unit), then contradiction chains
-// (an assumption, on or off, derives a candidate both on and off: its opposite holds). The
-// easiest wins, on equal rating the shortest, then the first met. A contradiction's length
+// this order: double chains (a candidate on and off both derive the same; only in cells of
+// three candidates or more, as in a cell of two the cell chain says the same), cell chains
+// (every cell of two candidates or more), region chains (every unit), then contradiction
+// chains (an assumption, on or off, derives a candidate both on and off: its opposite holds).
+// The easiest wins, on equal rating the shortest, then the first met. A contradiction's length
 // is counted as for Nishio, the others' as for cell chains. A side of a double chain that
 // runs into a contradiction still counts with what it derived before it, as every branch of
 // a cell or region chain does: the reference takes such double chains (then the other side
@@ -64,6 +65,7 @@ bool findDoubleChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
                       ChainChoice* choice, Step* step) {
     Implications* sides = scratchTable<DynamicTables>().sides;
     for (int cell = 0; cell < cellCount; ++cell) {
+        if (digitCount(grid.candidates[cell]) < 3) continue;
         forEachDigit(grid.candidates[cell], [&](int digit) {
             const Reach* both[2] = {&reach.on[cell][digit - 1], &reach.off[cell][digit - 1]};
             if (!shareAny(both, 2)) return;
@@ -97,8 +99,8 @@ bool findFamilyChain(const Grid& grid, const DynamicFamily& family, Step* step) 
     DynamicTables& tables = scratchTable<DynamicTables>();
     const ReachTable& dynamicReach = tables.reach;
     if (!fillReachTable(grid, family.rule, true, &tables.sides[0], &tables.reach)) return false;
-    findCellChains(grid, family.rule, dynamicReach, 2, family.base, family.cell, &choice, step);
     findDoubleChains(grid, family.rule, dynamicReach, family.base, family.twoSided, &choice, step);
+    findCellChains(grid, family.rule, dynamicReach, 2, family.base, family.cell, &choice, step);
     findRegionChains(grid, family.rule, dynamicReach, 2, family.base, family.region, &choice, step);
     findContradictionChains(grid, family.rule, dynamicReach, family.base, family.contradiction, &choice, step);
     if (!choice.found || workBudgetSpent()) return false;

@@ -27,7 +27,8 @@ bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& 
                              ChainChoice* choice, Step* step);
 
 /// As findContradictionChains for the double chains: what a candidate on and off both derive
-/// (a side that runs into a contradiction with what it derived before it).
+/// (a side that runs into a contradiction with what it derived before it), in the cells of
+/// three candidates or more.
 bool findDoubleChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base, Technique technique,
                       ChainChoice* choice, Step* step);
 
