@@ -14,8 +14,9 @@ namespace {
 
 // Chain propagations one puzzle may spend. The hardest published puzzles need nested
 // chains whose search grows quickly; past this the path ends and the rating is marked as a
-// lower bound.
-constexpr long workBudgetPerPuzzle = 200'000'000;
+// lower bound. Every puzzle of the hardest list (data/hardest1106.txt) finishes within it,
+// the slowest in a few seconds; a quarter of this bound left 47 of them unfinished.
+constexpr long workBudgetPerPuzzle = 800'000'000;
 
 constexpr int noCap = 1000;  // above every rating
 
