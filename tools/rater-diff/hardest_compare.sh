@@ -17,7 +17,7 @@ grep -v '^#' "$rows" | sort -t$'\t' -k2,2n | while IFS=$'\t' read -r puzzle line
     "$technique" "${ours##*|}"
 done | awk -F'\t' '
   { print
-    ref = $2 * 10; ours = $4; bounded = sub(/\+$/, "", ours); ours *= 10
+    ref = int($2 * 10 + 0.5); ours = $4; bounded = sub(/\+$/, "", ours); ours = int(ours * 10 + 0.5)
     n++
     if (ours == ref && !bounded) equal++
     else if (bounded && ours > ref) above++
