@@ -6,7 +6,8 @@
 #   tools/install-packages.sh tests    the above, GoogleTest, pybind11 and pytest for Debian's
 #                                      python3 (the Python module), poppler-utils (pdftotext,
 #                                      pdftoppm and pdfinfo read the PDF output back) and libxml2
-#                                      (the SVG output parsed as XML): the test suite
+#                                      (the SVG output parsed as XML), and ccache (the compiler
+#                                      cache every build goes through): the test suite
 #   tools/install-packages.sh ci       the above, Google Benchmark and clang with its
 #                                      sanitizer runtimes (benchmarks, fuzzers): what CI runs
 #   tools/install-packages.sh web      what `tool` installs (the native CLI the web tests compare
@@ -18,7 +19,7 @@
 set -euo pipefail
 
 tool=(g++ cmake make pkg-config nlohmann-json3-dev libcairo2-dev fonts-dejavu-core)
-tests=(libgtest-dev python3-dev pybind11-dev python3-pytest poppler-utils libxml2-dev)
+tests=(libgtest-dev python3-dev pybind11-dev python3-pytest poppler-utils libxml2-dev ccache)
 case ${1:-} in
     tool) packages=("${tool[@]}") ;;
     tests) packages=("${tool[@]}" "${tests[@]}") ;;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/golden_escapes.h"
+#include "support/project_paths.h"
 #include "support/run_nonet.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::vector<std::string> words(const std::string& text) {
 }
 
 TEST(GoldenOutput, GenerateModeGivesThePinnedBytesForEverySeedAndTarget) {
-    const std::vector<GoldenRun> runs = readGoldenRuns(std::string(NONET_DATA_DIR) + "/golden/generate.tsv");
+    const std::vector<GoldenRun> runs = readGoldenRuns(dataPath("golden/generate.tsv"));
     ASSERT_EQ(runs.size(), 300u) << "data/golden/generate.tsv is missing or cut short";
     for (const GoldenRun& golden : runs) {
         const RunResult run = runNonet(words(golden.arguments));
@@ -110,7 +111,7 @@ std::vector<std::string> outputLines(const std::string& out) {
 // one puzzle to the next, limits hold per puzzle): the lines far into a run are compared
 // with lines made once, not with the same build's own output.
 TEST(GoldenOutput, BatchesGiveThePinnedLinesForEverySeedAndTarget) {
-    const std::vector<GoldenBatch> batches = readGoldenBatches(std::string(NONET_DATA_DIR) + "/golden/batch.tsv");
+    const std::vector<GoldenBatch> batches = readGoldenBatches(dataPath("golden/batch.tsv"));
     ASSERT_EQ(batches.size(), 9u) << "data/golden/batch.tsv is missing or cut short";
     for (const GoldenBatch& golden : batches) {
         SCOPED_TRACE("nonet " + golden.arguments);
@@ -132,7 +133,7 @@ TEST(GoldenOutput, BatchesGiveThePinnedLinesForEverySeedAndTarget) {
 
 // -l and -y: lines users keep too (data/golden/levels.tsv, made by make_levels_golden.sh).
 TEST(GoldenOutput, LevelAndSymmetryRunsGiveThePinnedBytes) {
-    const std::vector<GoldenRun> runs = readGoldenRuns(std::string(NONET_DATA_DIR) + "/golden/levels.tsv");
+    const std::vector<GoldenRun> runs = readGoldenRuns(dataPath("golden/levels.tsv"));
     ASSERT_EQ(runs.size(), 54u) << "data/golden/levels.tsv is missing or cut short";
     for (const GoldenRun& golden : runs) {
         const RunResult run = runNonet(words(golden.arguments));
@@ -152,7 +153,7 @@ std::string fileBytes(const std::string& path) {
 // are what a hint shows (the block and the line of a pointing step named the wrong way round
 // would pass every other test).
 TEST(GoldenOutput, RateAndExplainStreamsGiveThePinnedLinesAndMessages) {
-    const std::string folder = std::string(NONET_DATA_DIR) + "/golden/";
+    const std::string folder = dataPath("golden/");
     const std::string input = fileBytes(folder + "rate_input.txt");
     ASSERT_FALSE(input.empty()) << "data/golden/rate_input.txt is missing";
     for (const char* option : {"-r", "-e"}) {

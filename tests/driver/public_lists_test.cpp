@@ -15,6 +15,7 @@
 
 #include "board/test_grids.h"
 #include "support/counter.h"
+#include "support/project_paths.h"
 #include "support/puzzle_lists.h"
 #include "support/run_nonet.h"
 
@@ -23,7 +24,7 @@ namespace {
 // Every `stride`-th line of a list file, as written.
 std::vector<std::string> listLines(const std::string& name, size_t stride) {
     std::vector<std::string> lines;
-    std::ifstream in(std::string(NONET_DATA_DIR) + "/" + name);
+    std::ifstream in(dataPath(name));
     size_t index = 0;
     for (std::string line; std::getline(in, line); ++index)
         if (index % stride == 0) lines.push_back(line);
@@ -42,7 +43,7 @@ std::string expectedAnswer(const std::string& puzzle, int* solutions) {
 // `solutionsEach`: the count every puzzle of the list has (1, or 2 for "two or more").
 void checkList(const std::string& name, size_t stride, int solutionsEach) {
     const std::vector<std::string> puzzles = listLines(name, stride);
-    ASSERT_FALSE(puzzles.empty()) << name << " not found in " << NONET_DATA_DIR;
+    ASSERT_FALSE(puzzles.empty()) << name << " not found in " << dataDirectory();
     std::string input;
     for (const std::string& puzzle : puzzles) input += puzzle + "\n";
     const RunResult run = runNonetWithInput({"-p", "-"}, input);

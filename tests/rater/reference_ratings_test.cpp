@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "rater/rater.h"
+#include "support/project_paths.h"
 #include "support/puzzle_lists.h"
 #include "support/rated_lists.h"
 
@@ -101,7 +102,7 @@ void printShare(const char* what, const Share& share) {
 
 Agreement compareFile(const char* name) {
     const std::vector<RatedPuzzle> rows = loadRatedList(name, bigListStride);
-    EXPECT_FALSE(rows.empty()) << name << " not found in " << NONET_DATA_DIR << "/rated";
+    EXPECT_FALSE(rows.empty()) << name << " not found in " << dataDirectory() << "/rated";
     Agreement agreement;
     std::vector<std::string> differences;
     for (const RatedPuzzle& row : rows) {

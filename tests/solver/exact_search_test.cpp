@@ -17,6 +17,7 @@
 #include "board/test_grids.h"
 #include "solver/solver.h"
 #include "support/counter.h"
+#include "support/project_paths.h"
 #include "support/puzzle_lists.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST(SolveExactlyCountingGuesses, SameVerdictAndSolutionAndItsGuesses) {
 // every puzzle of the list has.
 void checkList(const std::string& name, size_t stride, int expected) {
     const std::vector<std::string> puzzles = loadPuzzleList(name, stride);
-    ASSERT_FALSE(puzzles.empty()) << name << " not found in " << NONET_DATA_DIR;
+    ASSERT_FALSE(puzzles.empty()) << name << " not found in " << dataDirectory();
     int failures = 0;
     for (const std::string& text : puzzles) {
         const Grid puzzle = gridFromText(text);

@@ -17,6 +17,7 @@
 #include "board/test_grids.h"
 #include "solver/solver.h"
 #include "support/counter.h"
+#include "support/project_paths.h"
 #include "support/puzzle_lists.h"
 
 namespace {
@@ -127,7 +128,7 @@ std::string checkPuzzle(const std::string& puzzle, bool proper, ListOutcome* out
 ListOutcome checkList(const std::string& name, size_t stride, bool proper) {
     ListOutcome outcome;
     const std::vector<std::string> puzzles = loadPuzzleList(name, stride);
-    EXPECT_FALSE(puzzles.empty()) << name << " not found in " << NONET_DATA_DIR;
+    EXPECT_FALSE(puzzles.empty()) << name << " not found in " << dataDirectory();
     int failures = 0;
     for (const std::string& puzzle : puzzles) {
         ++outcome.puzzles;

@@ -1,10 +1,11 @@
 #include "support/puzzle_lists.h"
+#include "support/project_paths.h"
 
 #include <fstream>
 
 std::vector<std::string> loadPuzzleList(const std::string& name, size_t stride) {
     std::vector<std::string> puzzles;
-    std::ifstream in(std::string(NONET_DATA_DIR) + "/" + name);
+    std::ifstream in(dataPath(name));
     std::string line;
     for (size_t index = 0; std::getline(in, line); ++index) {
         if (line.size() < 81 || index % (stride == 0 ? 1 : stride) != 0) continue;

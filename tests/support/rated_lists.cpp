@@ -1,4 +1,5 @@
 #include "support/rated_lists.h"
+#include "support/project_paths.h"
 
 #include <fstream>
 #include <sstream>
@@ -29,7 +30,7 @@ std::vector<std::string> tabFields(const std::string& line) {
 
 std::vector<RatedPuzzle> loadRatedList(const std::string& name, size_t stride) {
     std::vector<RatedPuzzle> rows;
-    std::ifstream in(std::string(NONET_DATA_DIR) + "/rated/" + name);
+    std::ifstream in(dataPath("rated/" + name));
     size_t index = 0;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;

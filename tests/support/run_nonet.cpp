@@ -1,4 +1,5 @@
 #include "support/run_nonet.h"
+#include "support/project_paths.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -139,10 +140,10 @@ RunResult runNonetOnTerminal(const std::vector<std::string>& args) {
 }
 
 int startNonet(const std::vector<std::string>& args, const posix_spawn_file_actions_t* actions, pid_t* pid) {
-    std::vector<std::string> argvText = {NONET_BINARY};
+    std::vector<std::string> argvText = {nonetBinary()};
     argvText.insert(argvText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argvText) argv.push_back(a.data());
     argv.push_back(nullptr);
-    return posix_spawn(pid, NONET_BINARY, actions, nullptr, argv.data(), environ);
+    return posix_spawn(pid, nonetBinary(), actions, nullptr, argv.data(), environ);
 }

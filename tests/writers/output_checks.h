@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/project_paths.h"
+
 namespace outputchecks {
 
 /// A file of data/ as bytes; empty when it is missing.
 inline std::string dataFile(const std::string& name) {
-    std::ifstream in(std::string(NONET_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(dataPath(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
