@@ -292,18 +292,24 @@ typedef struct nonet_generate_options {
     const char* level;     /* -l: a level name, "MIN-MAX" or "MIN-" (as "7.0-7.9"); NULL: any */
     const char* symmetry;  /* -y: "none", "rotate180", "rotate90", "mirror", "flip",
                               "diagonal"; NULL: none */
-    int threads;           /* -j: with a level or symmetry, threads of the library's own that
-                              thin and rate grids ahead of the calling thread (the puzzles are
-                              the same whatever the number); 0 or 1: the calling thread alone */
+    int threads;           /* -j: with a level, symmetry or technique, threads of the library's
+                              own that thin and rate grids ahead of the calling thread (the
+                              puzzles are the same whatever the number); 0 or 1: the calling
+                              thread alone */
+    const char* technique; /* -t: the hardest step of every puzzle: a technique's key
+                              ("x_wing") or the name the rater prints ("X-Wing"), in any case,
+                              spaces, hyphens and underscores alike; NULL: any (see
+                              nonet_techniques) */
 } nonet_generate_options;
 
-/* Sets the command line's defaults: no seed, no -n, -g 0, no level, no symmetry; and no
- * threads beside the caller's. */
+/* Sets the command line's defaults: no seed, no -n, -g 0, no level, no symmetry, no
+ * technique; and no threads beside the caller's. */
 NONET_API void nonet_generate_options_init(nonet_generate_options* options);
 
 /* Checks `options` without generating: NONET_OK, or NONET_INVALID_ARGUMENT with the command
- * line's message for a level or symmetry it does not know, or a level range no puzzle can
- * have; NONET_NO_PUZZLE_FOUND for a count no puzzle can have (65 to 100 empty cells). */
+ * line's message for a level, symmetry or technique it does not know, a level range no
+ * puzzle can have, a technique that is never a hardest step, or a technique rated outside
+ * the level; NONET_NO_PUZZLE_FOUND for a count no puzzle can have (65 to 100 empty cells). */
 NONET_API nonet_status nonet_check_generate_options(const nonet_generate_options* options);
 
 /* A generated puzzle. */
@@ -335,6 +341,27 @@ NONET_API nonet_status nonet_generator_next(nonet_generator* generator, nonet_pu
 
 /* Ends a run; NULL does nothing. */
 NONET_API void nonet_generator_free(nonet_generator* generator);
+
+/* ---- Practice: puzzles whose hardest step is a chosen technique ------------------------- */
+
+/* A technique as the hardest step of a puzzle (the `technique` of nonet_generate_options). */
+typedef struct nonet_technique_info {
+    int technique;           /* its nonet_technique */
+    const char* key;         /* nonet_technique_key: what `technique` takes ("x_wing") */
+    const char* name;        /* the name the rater prints, without a subtype ("Unique Rectangle");
+                                nested chains end with the chains inside them, the first kind
+                                here (" (+ Forcing Chains)") */
+    const char* looks;       /* what the technique looks like, in one line */
+    int min_rating;          /* the ratings its steps can have, in tenths */
+    int max_rating;          /* 999: no upper end (a chain's rating grows with its length) */
+    const char* level;       /* the level of min_rating */
+    const char* unreachable; /* NULL when puzzles with it as their hardest step can be made; else
+                                why no puzzle has it as its hardest step */
+} nonet_technique_info;
+
+/* Every technique, in nonet_technique order, into `*techniques` (static data, which may be
+ * NULL); returns how many (NONET_TECHNIQUE_COUNT). */
+NONET_API int nonet_techniques(const nonet_technique_info** techniques);
 
 /* ---- Memory ------------------------------------------------------------------------------ */
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "generator/generator.h"
 #include "nonet.h"
@@ -39,5 +40,14 @@ nonet_status statusOfSolutionCount(int solutions);
 /// nonet_generator_create with the limits of the run's first puzzle chosen: the seam through
 /// which tests and fuzzers reach the give-up paths quickly.
 nonet_status createGenerator(const nonet_generate_options* options, GenerateLimits limits, nonet_generator** generator);
+
+/// Reads a technique as -t gives it: its key or the name -r prints, in any case, with
+/// spaces, hyphens and underscores alike, into a mask of rater techniques (a name may stand
+/// for several: "Hidden Single"). NONET_OK, or fail(NONET_INVALID_ARGUMENT) with a message
+/// that lists the keys, or that says why the technique is never a hardest step.
+nonet_status readTechnique(const char* text, std::uint64_t* techniques);
+
+/// "3.2", "4.5-5.2" or "6.5 and up" for `range`, into `text` (`size` bytes).
+void writeRatings(TenthsRange range, char* text, std::size_t size);
 
 }  // namespace api

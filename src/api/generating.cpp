@@ -90,7 +90,8 @@ nonet_status readSymmetry(const char* text, Symmetry* symmetry) {
 struct nonet_generator {
     char levelText[maxOptionText];
     char symmetryText[maxOptionText];
-    bool shaped;             // -l or -y: the puzzles come from makeShapedPuzzle
+    char techniqueText[maxOptionText];
+    bool shaped;             // -l, -y or -t: the puzzles come from makeShapedPuzzle
     ShapeRequest request;    // the shaped puzzles' request, or the plain target in its fields
     GenerateLimits limits;   // of the run's first puzzle; later ones are not bounded in grids
     unsigned seed;
@@ -122,10 +123,20 @@ nonet_status readOptions(const nonet_generate_options& options, nonet_generator*
             return readSymmetry("", &run->request.symmetry);
         std::strcpy(run->symmetryText, options.symmetry);
     }
+    run->techniqueText[0] = '\0';
+    if (options.technique != nullptr) {
+        if (strnlen(options.technique, maxOptionText) == maxOptionText)
+            return api::readTechnique("", &run->request.techniques);  // too long to name one
+        if (const nonet_status status = api::readTechnique(options.technique, &run->request.techniques);
+            status != NONET_OK)
+            return status;
+        std::strcpy(run->techniqueText, options.technique);
+    }
     // -y none alone is plain generate mode, byte for byte.
-    run->shaped = run->request.levelAsked || run->request.symmetry != symmetryNone;
+    const bool practice = run->request.techniques != 0;
+    run->shaped = run->request.levelAsked || run->request.symmetry != symmetryNone || practice;
     run->request.numberToHide = options.number_given ? options.number_to_hide : defaultNumberToHide;
-    run->request.targetAsked = options.number_given || !run->request.levelAsked;
+    run->request.targetAsked = options.number_given || (!run->request.levelAsked && !practice);
     run->request.numberOfGuesses = options.number_of_guesses;
     return NONET_OK;
 }
@@ -134,7 +145,7 @@ nonet_status readOptions(const nonet_generate_options& options, nonet_generator*
 nonet_status failNoPuzzle(const nonet_generator& run) {
     const ShapeRequest& r = run.request;
     if (!run.shaped) return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -n %d -g %d", r.numberToHide, r.numberOfGuesses);
-    if (!r.levelAsked)
+    if (!r.levelAsked && r.techniques == 0)
         return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -n %d -g %d -y %s", r.numberToHide,
                          r.numberOfGuesses, run.symmetryText);
     // The options given along with the level; each part is short (its texts are checked).
@@ -142,7 +153,25 @@ nonet_status failNoPuzzle(const nonet_generator& run) {
     if (r.targetAsked) std::snprintf(number, sizeof number, " -n %d", r.numberToHide);
     if (r.numberOfGuesses > 0) std::snprintf(guesses, sizeof guesses, " -g %d", r.numberOfGuesses);
     if (r.symmetry != symmetryNone) std::snprintf(symmetry, sizeof symmetry, " -y %s", run.symmetryText);
-    return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -l %s%s%s%s", run.levelText, number, guesses, symmetry);
+    if (r.techniques == 0)
+        return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -l %s%s%s%s", run.levelText, number,
+                         guesses, symmetry);
+    char level[maxOptionText + 8] = "";
+    if (r.levelAsked) std::snprintf(level, sizeof level, " -l %s", run.levelText);
+    return api::fail(NONET_NO_PUZZLE_FOUND, "No puzzle found for -t %s%s%s%s%s", run.techniqueText, level,
+                     number, guesses, symmetry);
+}
+
+// -t with -l: the technique's ratings must meet the level.
+nonet_status checkTechniqueInLevel(const nonet_generator& run) {
+    const ShapeRequest& r = run.request;
+    if (r.techniques == 0 || !r.levelAsked) return NONET_OK;
+    const TenthsRange aim = practiceAim(r);
+    if (aim.minTenths <= aim.maxTenths) return NONET_OK;
+    char ratings[32];
+    api::writeRatings(practiceRatings(r.techniques), ratings, sizeof ratings);
+    return api::fail(NONET_INVALID_ARGUMENT, "Technique %s is rated %s, outside level %s", run.techniqueText,
+                     ratings, run.levelText);
 }
 
 // No puzzle with fewer than 17 givens has one solution: a count whose nearest count the
@@ -159,8 +188,16 @@ bool countUnreachable(const nonet_generator& run) {
 nonet_status checkOptions(const nonet_generate_options* options, nonet_generator* run) {
     if (options == nullptr) return api::fail(NONET_INVALID_ARGUMENT, "options is NULL");
     if (const nonet_status status = readOptions(*options, run); status != NONET_OK) return status;
+    if (const nonet_status status = checkTechniqueInLevel(*run); status != NONET_OK) return status;
     if (countUnreachable(*run)) return failNoPuzzle(*run);
     return NONET_OK;
+}
+
+// The complete grids a shaped puzzle of the run may try within `limits`.
+int gridLimitOf(const nonet_generator& run, GenerateLimits limits) {
+    if (run.request.techniques == 0) return limits.shapedGridsPerPuzzle;
+    return limits.practiceGridsPerPuzzle != 0 ? limits.practiceGridsPerPuzzle
+                                              : practiceGridBound(run.request.techniques);
 }
 
 // The run's first puzzle is bounded in the grids it may try: that ends runs whose target no
@@ -176,7 +213,7 @@ nonet_status makeNext(nonet_generator* run, nonet_puzzle* out) {
     if (run->shaped) {
         run->request.ordinal = static_cast<std::uint64_t>(run->seed) + static_cast<std::uint64_t>(run->made);
         if (first && run->threads > 1) run->workers = startShapedWorkers(run->threads);
-        made = makeShapedPuzzleOn(run->workers, run->request, limits.shapedGridsPerPuzzle, puzzle, solution);
+        made = makeShapedPuzzleOn(run->workers, run->request, gridLimitOf(*run, limits), puzzle, solution);
     } else {
         made = makePlainPuzzle(run->request.numberToHide, run->request.numberOfGuesses, limits, puzzle, solution);
     }

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Long enough for every message the library writes (the longest names a level as written).
-constexpr int messageSize = 256;
+// Long enough for every message the library writes (the longest lists the technique keys).
+constexpr int messageSize = 1024;
 thread_local char lastMessage[messageSize] = "";
 
 }  // namespace

@@ -29,6 +29,7 @@ struct Settings {
     bool answered = false;     // -h, --help or --version printed its answer: nothing more to do
     const char* levelText = nullptr;     // -l as written; null: none
     const char* symmetryText = nullptr;  // -y as written; null: none
+    const char* techniqueText = nullptr; // -t as written; null: none
     int jobs = 0;              // -j: threads that answer a stream; 0: one per core
     writers::Format format = writers::Format::fields;
 };

@@ -20,6 +20,7 @@ const char* usageMessage(char option) {
         case 'e': return "Usage: -e puzzle\n";
         case 'l': return "Usage: -l level\n";
         case 'y': return "Usage: -y symmetry\n";
+        case 't': return "Usage: -t technique\n";
         case 'j': return "Usage: -j jobs\n";
         case 'f': return "Usage: -f format\n";
         default: return "Usage: -s seed\n";
@@ -40,6 +41,7 @@ char optionLetter(const char* argument) {
         case 'e': case 'E': return 'e';
         case 'l': case 'L': return 'l';
         case 'y': case 'Y': return 'y';
+        case 't': case 'T': return 't';
         case 'j': case 'J': return 'j';
         case 'f': case 'F': return 'f';
         default: return 0;
@@ -79,12 +81,14 @@ int readPuzzleArgument(const char* value, Settings* settings) {
     return exitOk;
 }
 
-// -l and -y are checked where they stand, by the library that will read them.
-int checkShape(const char* level, const char* symmetry) {
+// -l, -y and -t are checked where they stand, by the library that will read them; -t and -l
+// together once all are read.
+int checkShape(const char* level, const char* symmetry, const char* technique) {
     nonet_generate_options options;
     nonet_generate_options_init(&options);
     options.level = level;
     options.symmetry = symmetry;
+    options.technique = technique;
     if (nonet_check_generate_options(&options) == NONET_OK) return exitOk;
     std::printf("%s\n", nonet_last_message());
     return exitUsage;
@@ -121,10 +125,13 @@ int applyOption(char option, const char* value, Settings* settings) {
         case 'c': return readCount(value, settings);
         case 'l':
             settings->levelText = value;
-            return checkShape(value, nullptr);
+            return checkShape(value, nullptr, nullptr);
         case 'y':
             settings->symmetryText = value;
-            return checkShape(nullptr, value);
+            return checkShape(nullptr, value, nullptr);
+        case 't':
+            settings->techniqueText = value;
+            return checkShape(nullptr, nullptr, value);
         case 'j': return readJobs(value, settings);
         case 'f': return readFormat(value, settings);
         default:
@@ -154,6 +161,8 @@ int readOptions(int argc, const char* const* argv, Settings* settings) {
         const int status = applyOption(option, argv[i + 1], settings);
         if (status != exitOk) return status;
     }
+    if (settings->techniqueText != nullptr && settings->levelText != nullptr)
+        return checkShape(settings->levelText, nullptr, settings->techniqueText);
     return exitOk;
 }
 
@@ -167,6 +176,7 @@ nonet_generate_options generateOptionsOf(const Settings& settings) {
     options.number_of_guesses = settings.numberOfGuesses;
     options.level = settings.levelText;
     options.symmetry = settings.symmetryText;
+    options.technique = settings.techniqueText;
     options.threads = threadsOf(settings.jobs);
     return options;
 }

@@ -23,3 +23,11 @@ int drawUntriedCell(const int* untried) {
         if (cell < cellCount && untried[cell] != -1) return static_cast<int>(cell);
     }
 }
+
+int drawBelowFrom(RandomState* state, int n) {
+    const long divisor = randomMax / n;
+    for (;;) {
+        const long value = nextRandom(state) / divisor;
+        if (value < n) return static_cast<int>(value);
+    }
+}

@@ -77,6 +77,7 @@ struct GenerateLimits {
     int attemptsPerGrid;  // hideBlocks calls on one complete grid
     int gridsPerRun;      // complete grids tried
     int shapedGridsPerPuzzle = 5000;  // -l, -y: complete grids tried per puzzle, each thinned once
+    int practiceGridsPerPuzzle = 0;   // -t: the same; 0 takes the technique's own (practiceGridBound)
 };
 constexpr GenerateLimits defaultGenerateLimits = {100, 50};
 
@@ -86,6 +87,7 @@ constexpr GenerateLimits defaultGenerateLimits = {100, 50};
 constexpr GenerateLimits withoutGridBound(GenerateLimits limits) {
     limits.gridsPerRun = INT_MAX;
     limits.shapedGridsPerPuzzle = INT_MAX;
+    limits.practiceGridsPerPuzzle = INT_MAX;
     return limits;
 }
 
@@ -142,7 +144,7 @@ bool rangeHoldsARating(TenthsRange range);
 /// parts about in proportion to their shares. `range` itself when no part is left.
 TenthsRange shareOf(TenthsRange range, std::uint64_t ordinal);
 
-/// What a run of -l or -y asks of each puzzle.
+/// What a run of -l, -y or -t asks of each puzzle.
 struct ShapeRequest {
     Symmetry symmetry = symmetryNone;
     bool levelAsked = false;
@@ -151,6 +153,9 @@ struct ShapeRequest {
     int numberToHide = 320;    // as for hideBlocks: up to 100 a count, above a candidate ratio
     int numberOfGuesses = 0;   // solve mode's search on the puzzle must try more digits than this
     std::uint64_t ordinal = 0;  // with levelAsked: the puzzle's number, which picks its shareOf the level
+    // -t: bit t set for each technique of the rater (rater::Technique t) that the puzzle's
+    // hardest step may be; 0 asks for none. With levelAsked the rating must lie in the level too.
+    std::uint64_t techniques = 0;
 };
 
 /// The stopping rule along a thinning for -l, chosen per range by measurement (bench/).
@@ -193,3 +198,34 @@ int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, in
 /// A uniform value 0..n-1 for 1 <= n <= 81: a random value divided by 2147483647 / n,
 /// drawn again while the quotient is n or more.
 int drawBelow(int n);
+
+/// drawBelow from `state` instead of randomSource, for 1 <= n <= 2147483647.
+int drawBelowFrom(RandomState* state, int n);
+
+// ---- Practice puzzles: a chosen hardest technique (-t) -----------------------------------
+// A puzzle is made to order: its hardest step (the one -r names) is one of the techniques
+// asked. The run draws grids as -l does (makeShapedPuzzle with request.techniques set), and
+// each grid is judged by the method measured fastest for its technique (practice.cpp).
+
+/// How a technique of the rater stands as a puzzle's hardest step.
+struct PracticeTechnique {
+    int technique;            // the rater's Technique, as a number (nonet_technique)
+    TenthsRange ratings;      // the ratings its steps can have; maxTenths openTenths: no upper end
+    const char* unreachable;  // null when -t makes puzzles of it; else why it is never a hardest step
+};
+
+/// The entry of `technique`, 0 .. practiceTechniqueCount - 1.
+constexpr int practiceTechniqueCount = 48;
+const PracticeTechnique& practiceTechnique(int technique);
+
+/// The ratings a hardest step of one of `techniques` (a mask as ShapeRequest's) can have:
+/// the smallest range that holds all of theirs.
+TenthsRange practiceRatings(std::uint64_t techniques);
+
+/// The ratings a -t puzzle may have: those of its techniques (practiceRatings), within the
+/// level when one is asked too. Empty (min above max) when the two do not meet.
+TenthsRange practiceAim(const ShapeRequest& request);
+
+/// The complete grids the first puzzle of a -t run may try before the run gives up: many
+/// times what the slowest of `techniques` needs on average.
+int practiceGridBound(std::uint64_t techniques);

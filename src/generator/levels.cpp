@@ -52,9 +52,12 @@ Fit fitOf(const int* puzzle, TenthsRange range) {
 
 bool isCountTarget(const ShapeRequest& request) { return request.targetAsked && request.numberToHide <= 100; }
 
+// -l or -t: the rater decides where a thinning stops.
+bool rangeAsked(const ShapeRequest& request) { return request.levelAsked || request.techniques != 0; }
+
 ThinningGoal goalOf(const ShapeRequest& request, const Orbits& orbits, LevelStrategy strategy) {
     if (isCountTarget(request)) return {thinToCount, reachableCount(orbits, request.numberToHide)};
-    if (request.levelAsked && strategy == stopBySearch) return {thinToMinimal, 0};
+    if (rangeAsked(request) && strategy == stopBySearch) return {thinToMinimal, 0};
     return {thinToRatio, request.targetAsked ? request.numberToHide : defaultRatioTarget};
 }
 
@@ -105,20 +108,12 @@ int searchStop(const Thinning& thinning, const Orbits& orbits, const int* stops,
 
 // Where the thinning of one grid stops for `request` and `aim`: a removal count, or -1 for none.
 int chooseStop(const Thinning& thinning, const Orbits& orbits, const ShapeRequest& request, Aim aim) {
-    if (!request.levelAsked) return thinning.removedCount;
+    if (!rangeAsked(request)) return thinning.removedCount;
     if (isCountTarget(request) || aim.strategy == stopAtRatio)
         return fitAfter(thinning, orbits, thinning.removedCount, aim.range) == inside ? thinning.removedCount : -1;
     int stops[cellCount];
     const int count = allowedStops(thinning, orbits, request, stops);
     return searchStop(thinning, orbits, stops, count, aim.range);
-}
-
-bool branchesEnough(const int* puzzle, int numberOfGuesses) {
-    if (numberOfGuesses == 0) return true;
-    int solution[cellCount];
-    long guesses = 0;
-    solveExactlyCountingGuesses(puzzle, solution, &guesses);
-    return guesses > numberOfGuesses;
 }
 
 // The measured choice: which stopping rule reaches a range fastest (BM_Range and BM_Level
@@ -132,7 +127,19 @@ LevelStrategy strategyFor(TenthsRange range) {
     return holds(12) || holds(15) ? stopAtRatio : stopBySearch;
 }
 
+// Whether the hardest step of `puzzle` is one of `techniques` (0: any).
+bool hardestIsAsked(const int* puzzle, std::uint64_t techniques) {
+    if (techniques == 0) return true;
+    rater::Rating rating;
+    if (rater::ratePuzzle(puzzle, &rating) != rater::rateDone || !rating.hasHardest) return false;
+    return (techniques >> static_cast<int>(rating.hardest) & 1) != 0;
+}
+
 Aims aimsOf(const ShapeRequest& request) {
+    if (request.techniques != 0) {  // -t with a -n target: the ratings its techniques can have
+        const Aim practice = {practiceAim(request), stopBySearch};
+        return {practice, 0, practice};
+    }
     const Aim whole = {request.level, strategyFor(request.level)};
     if (!request.levelAsked) return {whole, 0, whole};
     const TenthsRange share = shareOf(request.level, request.ordinal);
@@ -165,11 +172,22 @@ void drawCandidate(Aim aim, ShapedCandidate* candidate) {
     std::memcpy(candidate->grid, board.arrayFields, sizeof candidate->grid);
     shuffleOrbits(candidate->orbits.count, candidate->order);
     candidate->aim = aim;
+    candidate->judgeSeed = 0;
+    if (candidate->request.techniques != 0) candidate->judgeSeed = static_cast<unsigned>(randomSource());
     candidate->randomAfter = threadRandom;
+}
+
+bool branchesEnough(const int* puzzle, int numberOfGuesses) {
+    if (numberOfGuesses == 0) return true;
+    int solution[cellCount];
+    long guesses = 0;
+    solveExactlyCountingGuesses(puzzle, solution, &guesses);
+    return guesses > numberOfGuesses;
 }
 
 void judgeCandidate(ShapedCandidate* candidate) {
     const ShapeRequest& request = candidate->request;
+    if (request.techniques != 0 && !request.targetAsked) return judgePracticeCandidate(candidate);
     const Orbits& orbits = candidate->orbits;
     Thinning thinning;
     candidate->kept = false;
@@ -178,7 +196,8 @@ void judgeCandidate(ShapedCandidate* candidate) {
     const int stop = chooseStop(thinning, orbits, request, candidate->aim);
     if (stop < 0) return;
     puzzleAfter(thinning, orbits, stop, candidate->puzzle);
-    candidate->kept = branchesEnough(candidate->puzzle, request.numberOfGuesses);
+    candidate->kept = hardestIsAsked(candidate->puzzle, request.techniques) &&
+                      branchesEnough(candidate->puzzle, request.numberOfGuesses);
 }
 
 int makeShapedPuzzleWith(const ShapeRequest& request, LevelStrategy strategy, int gridLimit, int* puzzle,

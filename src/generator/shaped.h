@@ -28,6 +28,7 @@ struct ShapedCandidate {
     int grid[cellCount];
     int order[cellCount];
     Aim aim;
+    unsigned judgeSeed;       // -t: seeds the sequence the judging draws from (drawn with the grid)
     RandomState randomAfter;  // the sequence just after this grid was drawn
     bool kept;                // judged: this grid's puzzle meets the request
     int puzzle[cellCount];    // with kept
@@ -41,6 +42,13 @@ void drawCandidate(Aim aim, ShapedCandidate* candidate);
 /// Thins and rates `candidate` as makeShapedPuzzle would, setting kept and puzzle. Uses
 /// only the calling thread's rater memory: any thread may judge any candidate.
 void judgeCandidate(ShapedCandidate* candidate);
+
+/// judgeCandidate for a -t request without a -n target (practice.cpp): the puzzle and, when
+/// the method starts from a stored puzzle rather than the drawn grid, its solution in grid.
+void judgePracticeCandidate(ShapedCandidate* candidate);
+
+/// Whether `puzzle`'s solve-mode search tries more than `numberOfGuesses` digits (0: true).
+bool branchesEnough(const int* puzzle, int numberOfGuesses);
 
 /// makeShapedPuzzleOn with workers, the aims of each grid given.
 int makeWithWorkers(ShapedWorkers* workers, const ShapeRequest& request, const Aims& aims, int gridLimit, int* puzzle,

@@ -67,6 +67,7 @@ void startRating(Rating* rating) {
     rating->hasHardest = false;
     rating->hardest = Technique::fullHouse;
     rating->hardestStep = -1;
+    rating->techniquesTaken = 0;
 }
 
 // A rating in the order the reference compares ratings: a step rated a hair below the rating
@@ -76,6 +77,7 @@ constexpr int hardnessOrder(int tenths, bool belowShown) { return 2 * tenths - (
 // Takes `step` (the path's step number `index`, -1 when not counted) as the path's hardest
 // so far when it is rated above every earlier step.
 void noteStep(const Step& step, int index, Rating* rating) {
+    rating->techniquesTaken |= std::uint64_t{1} << static_cast<int>(step.technique);
     if (hardnessOrder(step.rating, step.ratedBelowShown) <= hardnessOrder(rating->tenths, rating->belowShown)) return;
     rating->tenths = step.rating;
     rating->belowShown = step.ratedBelowShown;
@@ -173,6 +175,10 @@ int ratePuzzle(const int* puzzle, Rating* rating) {
 
 int ratePuzzleUpTo(const int* puzzle, int capTenths, bool withChains, Rating* rating) {
     return ratePath(puzzle, rating, capTenths, withChains ? workBudgetPerPuzzle : noChainBudget);
+}
+
+int ratePuzzleUpToWithin(const int* puzzle, int capTenths, long chainWork, Rating* rating) {
+    return ratePath(puzzle, rating, capTenths, chainWork < noChainBudget ? noChainBudget : chainWork);
 }
 
 int explainPuzzle(const int* puzzle, Rating* rating, StepSink sink, void* context) {

@@ -21,6 +21,9 @@ struct Rating {
     bool hasHardest;      // a step set the rating (not so for a complete grid)
     Technique hardest;    // with hasHardest: that step's technique
     int hardestStep;      // explainPuzzle: that step's index on the path; -1 otherwise
+    // Bit t: the path walked took a step of Technique t. ratePuzzle and ratePuzzleUpTo place
+    // the singles after the first other step in sweeps, without counting them here.
+    std::uint64_t techniquesTaken;
 };
 
 /// What ratePuzzle and explainPuzzle return.
@@ -42,6 +45,11 @@ int ratePuzzle(const int* puzzle, Rating* rating);
 /// chain: enough to tell that a rating passes a cap below 6.5, and much cheaper. A path
 /// that stays within the cap gives the rating ratePuzzle gives.
 int ratePuzzleUpTo(const int* puzzle, int capTenths, bool withChains, Rating* rating);
+
+/// ratePuzzleUpTo whose chain finders may spend `chainWork` propagations (ratePuzzle's
+/// budget is 800 million): a caller that wants only puzzles rated quickly stops the others
+/// early, bounded. A path that finishes within it gives the rating ratePuzzle gives.
+int ratePuzzleUpToWithin(const int* puzzle, int capTenths, long chainWork, Rating* rating);
 
 /// Called by explainPuzzle with each step and its line, "RATING TECHNIQUE: what it does", no
 /// line end. Returns false to stop the path after this step.
