@@ -123,11 +123,12 @@ py::object hint(const std::string& puzzle, const std::optional<std::string>& pos
 // The options of generate() and Generator, as the command line's.
 struct Options {
     nonet_generate_options options;
-    std::string level, symmetry;  // the texts options points at
+    std::string level, symmetry, technique;  // the texts options points at
 };
 
 void setOptions(Options* o, std::optional<unsigned> seed, const std::optional<std::string>& level,
-                const std::optional<std::string>& symmetry, std::optional<int> n, int g) {
+                const std::optional<std::string>& symmetry, std::optional<int> n, int g,
+                const std::optional<std::string>& technique) {
     nonet_generate_options_init(&o->options);
     if (seed) {
         o->options.seed = *seed;
@@ -146,14 +147,19 @@ void setOptions(Options* o, std::optional<unsigned> seed, const std::optional<st
         o->symmetry = *symmetry;
         o->options.symmetry = o->symmetry.c_str();
     }
+    if (technique) {
+        o->technique = *technique;
+        o->options.technique = o->technique.c_str();
+    }
 }
 
 Puzzle puzzleOf(const nonet_puzzle& made) { return {made.puzzle, made.solution, made.seed, made.index}; }
 
 Puzzle generate(std::optional<unsigned> seed, const std::optional<std::string>& level,
-                const std::optional<std::string>& symmetry, std::optional<int> n, int g) {
+                const std::optional<std::string>& symmetry, std::optional<int> n, int g,
+                const std::optional<std::string>& technique) {
     Options o;
-    setOptions(&o, seed, level, symmetry, n, g);
+    setOptions(&o, seed, level, symmetry, n, g, technique);
     nonet_puzzle made;
     nonet_status status;
     {
@@ -168,8 +174,9 @@ Puzzle generate(std::optional<unsigned> seed, const std::optional<std::string>& 
 class Generator {
    public:
     Generator(std::optional<unsigned> seed, const std::optional<std::string>& level,
-              const std::optional<std::string>& symmetry, std::optional<int> n, int g) {
-        setOptions(&options_, seed, level, symmetry, n, g);
+              const std::optional<std::string>& symmetry, std::optional<int> n, int g,
+              const std::optional<std::string>& technique) {
+        setOptions(&options_, seed, level, symmetry, n, g, technique);
         if (const nonet_status status = nonet_generator_create(&options_.options, &generator_); status != NONET_OK)
             raise(status);
     }
@@ -248,12 +255,15 @@ PYBIND11_MODULE(nonet, m) {
           "the position is solved.");
     m.def("generate", &generate, py::kw_only(), py::arg("seed") = py::none(), py::arg("level") = py::none(),
           py::arg("symmetry") = py::none(), py::arg("n") = py::none(), py::arg("g") = 0,
-          "One Puzzle, the one `nonet` prints for the same options (-s, -l, -y, -n, -g).");
+          py::arg("technique") = py::none(),
+          "One Puzzle, the one `nonet` prints for the same options (-s, -l, -y, -n, -g, -t).\n"
+          "technique: the hardest step of the puzzle, by its key ('x_wing') or name ('X-Wing').");
     py::class_<Generator>(m, "Generator", "Puzzles one after another, as nonet -c makes them: an iterator.")
         .def(py::init<std::optional<unsigned>, const std::optional<std::string>&, const std::optional<std::string>&,
-                      std::optional<int>, int>(),
+                      std::optional<int>, int, const std::optional<std::string>&>(),
              py::kw_only(), py::arg("seed") = py::none(), py::arg("level") = py::none(),
-             py::arg("symmetry") = py::none(), py::arg("n") = py::none(), py::arg("g") = 0)
+             py::arg("symmetry") = py::none(), py::arg("n") = py::none(), py::arg("g") = 0,
+             py::arg("technique") = py::none())
         .def("__iter__", [](Generator& g) -> Generator& { return g; })
         .def("__next__", &Generator::next);
     m.def(
@@ -268,4 +278,27 @@ PYBIND11_MODULE(nonet, m) {
             return levels;
         },
         "The levels: (name, lowest rating, highest rating or None).");
+    m.def(
+        "techniques",
+        [] {
+            const nonet_technique_info* table = nullptr;
+            const int count = nonet_techniques(&table);
+            py::list techniques;
+            for (int k = 0; k < count; ++k) {
+                const nonet_technique_info& t = table[k];
+                py::dict entry;
+                entry["key"] = t.key;
+                entry["name"] = t.name;
+                entry["looks"] = t.looks;
+                entry["min_rating"] = ratingNumber(t.min_rating);
+                entry["max_rating"] = t.max_rating == 999 ? py::object(py::none()) : py::cast(ratingNumber(t.max_rating));
+                entry["level"] = t.level;
+                entry["unreachable"] = t.unreachable == nullptr ? py::object(py::none()) : py::cast(t.unreachable);
+                techniques.append(entry);
+            }
+            return techniques;
+        },
+        "Every technique of the rater, easiest first, as a dict: key, name, looks (what it looks\n"
+        "like), min_rating, max_rating (None: no upper end), level, and unreachable (None when\n"
+        "generate(technique=key) can make puzzles of it, else why no puzzle has it as its hardest step).");
 }

@@ -80,6 +80,8 @@ export interface GenerateOptions {
     n?: number;
     /** -g: the solver must branch more than this many times. */
     g?: number;
+    /** -t: the puzzle's hardest step, by its key ("x_wing") or the name the rater prints ("X-Wing"). */
+    technique?: string;
 }
 
 export interface Level {
@@ -87,6 +89,23 @@ export interface Level {
     min: number;
     /** null for the last level, which has no upper end. */
     max: number | null;
+}
+
+/** A technique of the rater as a puzzle's hardest step. */
+export interface Technique {
+    /** What generate({technique}) takes: "x_wing". */
+    key: string;
+    /** The name the rater prints: "X-Wing". */
+    name: string;
+    /** What it looks like, in one line. */
+    looks: string;
+    /** The ratings its steps can have; max null for no upper end. */
+    min: number;
+    max: number | null;
+    /** The level of `min`. */
+    level: string;
+    /** null when generate({technique}) makes puzzles of it; else why no puzzle has it as its hardest step. */
+    unreachable: string | null;
 }
 
 /** A run of puzzles, as `nonet -c` makes them. */
@@ -118,6 +137,8 @@ export interface Nonet {
     /** Puzzles one after another: the lines of `nonet -c N` for the same options. */
     generator(options?: GenerateOptions): PuzzleRun;
     levels(): Level[];
+    /** Every technique of the rater, easiest first. */
+    techniques(): Technique[];
 }
 
 export interface LoadOptions {

@@ -39,7 +39,7 @@ export class NonetError extends Error {
 // a longer text is cut before it is copied into the module's memory: the answer is the same.
 const longestPuzzleText = 256;
 
-const generateOptionNames = new Set(['seed', 'level', 'symmetry', 'n', 'g']);
+const generateOptionNames = new Set(['seed', 'level', 'symmetry', 'n', 'g', 'technique']);
 
 const runningInNode = typeof process === 'object' && typeof process.versions?.node === 'string';
 
@@ -96,8 +96,9 @@ function makeNonet(wasm) {
     const generateArguments = (options) => {
         if (options === null || typeof options !== 'object') throw new TypeError('options must be an object');
         for (const name of Object.keys(options))
-            if (!generateOptionNames.has(name)) throw new TypeError(`unknown option ${name}: seed, level, symmetry, n, g`);
-        const { seed, level, symmetry, n, g = 0 } = options;
+            if (!generateOptionNames.has(name))
+                throw new TypeError(`unknown option ${name}: seed, level, symmetry, n, g, technique`);
+        const { seed, level, symmetry, n, g = 0, technique } = options;
         const integer = (value, name, min, max) => {
             if (!Number.isInteger(value) || value < min || value > max)
                 throw new RangeError(`${name} must be an integer from ${min} to ${max}`);
@@ -109,7 +110,7 @@ function makeNonet(wasm) {
             return value;
         };
         return {
-            texts: [text(level, 'level'), text(symmetry, 'symmetry')],
+            texts: [text(level, 'level'), text(symmetry, 'symmetry'), text(technique, 'technique')],
             numbers: [
                 seed === undefined ? 0 : integer(seed, 'seed', 0, 0xffffffff),
                 seed === undefined ? 0 : 1,
@@ -120,10 +121,10 @@ function makeNonet(wasm) {
         };
     };
 
-    // web_generate and web_generator_create take the numbers first, then level and symmetry.
+    // web_generate and web_generator_create take the numbers first, then level, symmetry and technique.
     const callWithOptions = (exported, options) => {
         const { texts, numbers } = generateArguments(options);
-        return call((level, symmetry) => exported(...numbers, level, symmetry), texts);
+        return call((level, symmetry, technique) => exported(...numbers, level, symmetry, technique), texts);
     };
 
     const runs = new FinalizationRegistry((handle) => wasm._web_generator_free(handle));
@@ -176,7 +177,10 @@ function makeNonet(wasm) {
             return answer.wrong ?? answer.step;
         },
 
-        /** One puzzle {puzzle, solution, seed, index}: the one `nonet -s SEED -l LEVEL -y SYMMETRY -n N -g G` prints. */
+        /**
+         * One puzzle {puzzle, solution, seed, index}: the one `nonet -s SEED -l LEVEL -y SYMMETRY
+         * -n N -g G -t TECHNIQUE` prints.
+         */
         generate(options = {}) {
             return callWithOptions(wasm._web_generate, options);
         },
@@ -213,6 +217,15 @@ function makeNonet(wasm) {
         /** The levels, easiest first: [{name, min, max}], max null for the last. */
         levels() {
             return JSON.parse(wasm.UTF8ToString(wasm._web_levels()));
+        },
+
+        /**
+         * Every technique of the rater, easiest first: [{key, name, looks, min, max, level,
+         * unreachable}], max null for no upper end, unreachable null for those that
+         * generate({technique: key}) makes puzzles of (else why no puzzle has it as its hardest step).
+         */
+        techniques() {
+            return JSON.parse(wasm.UTF8ToString(wasm._web_techniques()));
         },
     };
     return Object.freeze(nonet);

@@ -52,7 +52,7 @@ std::string puzzleObject(const nonet_puzzle& made) {
 
 // Empty texts from JavaScript stand for options not given.
 nonet_generate_options optionsOf(unsigned seed, int seedGiven, int numberToHide, int numberGiven, int guesses,
-                                 const char* level, const char* symmetry) {
+                                 const char* level, const char* symmetry, const char* technique) {
     nonet_generate_options options;
     nonet_generate_options_init(&options);
     options.seed = seed;
@@ -62,6 +62,7 @@ nonet_generate_options optionsOf(unsigned seed, int seedGiven, int numberToHide,
     options.number_of_guesses = guesses;
     options.level = level[0] != '\0' ? level : nullptr;
     options.symmetry = symmetry[0] != '\0' ? symmetry : nullptr;
+    options.technique = technique[0] != '\0' ? technique : nullptr;
     return options;
 }
 
@@ -131,9 +132,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_hint(const char* puzzle, const char* positi
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_generate(unsigned seed, int seedGiven, int numberToHide, int numberGiven,
-                                              int guesses, const char* level, const char* symmetry) {
+                                              int guesses, const char* level, const char* symmetry,
+                                              const char* technique) {
     const nonet_generate_options options =
-        optionsOf(seed, seedGiven, numberToHide, numberGiven, guesses, level, symmetry);
+        optionsOf(seed, seedGiven, numberToHide, numberGiven, guesses, level, symmetry, technique);
     nonet_puzzle made;
     const nonet_status status = nonet_generate(&options, &made);
     return status == NONET_OK ? reply(puzzleObject(made)) : replyError(status);
@@ -142,9 +144,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_generate(unsigned seed, int seedGiven, int 
 // {"generator":address} of a run to pass to web_generator_next and web_generator_free, or an error.
 EMSCRIPTEN_KEEPALIVE const char* web_generator_create(unsigned seed, int seedGiven, int numberToHide,
                                                       int numberGiven, int guesses, const char* level,
-                                                      const char* symmetry) {
+                                                      const char* symmetry, const char* technique) {
     const nonet_generate_options options =
-        optionsOf(seed, seedGiven, numberToHide, numberGiven, guesses, level, symmetry);
+        optionsOf(seed, seedGiven, numberToHide, numberGiven, guesses, level, symmetry, technique);
     nonet_generator* generator = nullptr;
     const nonet_status status = nonet_generator_create(&options, &generator);
     if (status != NONET_OK) return replyError(status);
@@ -175,6 +177,42 @@ EMSCRIPTEN_KEEPALIVE const char* web_levels() {
             web::appendRating(&out, levels[k].max_rating);
         } else {
             out += "null";
+        }
+        out += '}';
+    }
+    return reply(out + ']');
+}
+
+// [{"key","name","looks","min","max","level","unreachable"}]: max null for no upper end,
+// unreachable null for the techniques generate({technique}) makes puzzles of.
+EMSCRIPTEN_KEEPALIVE const char* web_techniques() {
+    const nonet_technique_info* techniques = nullptr;
+    const int count = nonet_techniques(&techniques);
+    std::string out = "[";
+    for (int k = 0; k < count; ++k) {
+        const nonet_technique_info& t = techniques[k];
+        if (k > 0) out += ',';
+        out += "{\"key\":";
+        web::appendString(&out, t.key);
+        out += ",\"name\":";
+        web::appendString(&out, t.name);
+        out += ",\"looks\":";
+        web::appendString(&out, t.looks);
+        out += ",\"min\":";
+        web::appendRating(&out, t.min_rating);
+        out += ",\"max\":";
+        if (t.max_rating == 999) {
+            out += "null";
+        } else {
+            web::appendRating(&out, t.max_rating);
+        }
+        out += ",\"level\":";
+        web::appendString(&out, t.level);
+        out += ",\"unreachable\":";
+        if (t.unreachable == nullptr) {
+            out += "null";
+        } else {
+            web::appendString(&out, t.unreachable);
         }
         out += '}';
     }

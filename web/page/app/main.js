@@ -1,4 +1,4 @@
-// nonet's page: new puzzles by level and symmetry (or pasted), play with digits and pencil
+// nonet's page: new puzzles by level and symmetry, or to practise a technique (or pasted), play with digits and pencil
 // marks, hints from the player's position, and the whole solving path step by step. Every
 // call into nonet runs in a worker (client.js), so the page never waits on the rater.
 import { Board } from './board.js';
@@ -13,7 +13,7 @@ const board = new Board($('board'), (cell) => select(cell));
 const state = {
     puzzle: null, // the grid being played
     solution: null,
-    source: null, // {seed, level, symmetry} or {pasted: true}
+    source: null, // {seed, level, symmetry}, {seed, technique} or {pasted: true}
     givens: Array(81).fill(false),
     digits: Array(81).fill(0),
     notes: Array(81).fill(0),
@@ -103,7 +103,9 @@ function showCommand() {
     const { source, puzzle } = state;
     $('command').textContent = source.pasted
         ? `nonet -e ${puzzle}`
-        : `nonet -s ${source.seed} -l ${source.level} -y ${source.symmetry}`;
+        : source.technique
+          ? `nonet -s ${source.seed} -t ${source.technique}`
+          : `nonet -s ${source.seed} -l ${source.level} -y ${source.symmetry}`;
 }
 
 // ---- Timer ---------------------------------------------------------------------------------------
@@ -163,16 +165,24 @@ function randomSeed() {
     return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
+// The name the practice list shows for a technique key ("X-Wing"), or the key itself.
+function techniqueName(key) {
+    return $('practice').querySelector(`option[value="${CSS.escape(key)}"]`)?.dataset.name ?? key;
+}
+
 async function newPuzzle(source) {
     client.cancel();
     const ticket = ++state.ticket;
-    setBusy(`Making a ${source.level} puzzle…`);
+    const practice = source.technique ? techniqueName(source.technique) : null;
+    setBusy(practice ? `Making a puzzle to practise ${practice}…` : `Making a ${source.level} puzzle…`);
     try {
         const made = await client.call('generate', source);
         if (ticket !== state.ticket) return;
-        history.replaceState(null, '', `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
+        history.replaceState(null, '', practice ? `#s=${source.seed}&t=${source.technique}` : `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
         startPuzzle(made.puzzle, made.solution, source);
-        say(`A new ${source.level} puzzle. Select a cell and type a digit.`);
+        say(practice
+            ? `A new puzzle whose hardest step is ${practice}: a hint names it when you get there. Select a cell and type a digit.`
+            : `A new ${source.level} puzzle. Select a cell and type a digit.`);
         rateCurrent(ticket);
     } catch (error) {
         if (ticket === state.ticket) fail(error);
@@ -367,9 +377,12 @@ async function hint() {
             say(`${answer.length} of your digits ${answer.length === 1 ? 'is' : 'are'} wrong: ${names}`, 'error');
         } else if (answer !== null) {
             state.hint = { step: answer, marks: marksOf(answer), level: 1 };
-            showHintPanel(answer.technique, 'Look at the highlighted cells. Ask again for the answer.');
+            const practised = answer.techniqueKey === state.source?.technique;
+            showHintPanel(answer.technique, practised
+                ? `This is the step this puzzle practises. Look at the highlighted cells. Ask again for the answer.`
+                : 'Look at the highlighted cells. Ask again for the answer.');
             $('hint').textContent = 'Show answer';
-            say(`Hint: ${answer.technique}`);
+            say(practised ? `Hint: ${answer.technique}, the technique this puzzle practises` : `Hint: ${answer.technique}`);
         }
         draw();
     } catch (error) {
@@ -452,9 +465,41 @@ function closePanels() {
 // ---- Wiring --------------------------------------------------------------------------------------
 
 function readSetup() {
-    return { level: $('level').value, symmetry: $('symmetry').value };
+    const technique = $('practice').value;
+    return technique ? { technique } : { level: $('level').value, symmetry: $('symmetry').value };
 }
 
+// A practice puzzle asks for its technique alone: level and symmetry do not apply then.
+function showPracticeChoice() {
+    const practising = $('practice').value !== '';
+    $('level').disabled = practising;
+    $('symmetry').disabled = practising;
+}
+
+// The practice list: the techniques a puzzle can have as its hardest step, grouped by the
+// level of their rating.
+async function listTechniques() {
+    const select = $('practice');
+    const groups = new Map();
+    for (const t of await client.call('techniques')) {
+        if (t.unreachable !== null) continue;
+        if (!groups.has(t.level)) {
+            const group = document.createElement('optgroup');
+            group.label = t.level;
+            groups.set(t.level, group);
+            select.append(group);
+        }
+        const option = document.createElement('option');
+        const ratings = t.max === null ? `${t.min.toFixed(1)} and up` : t.max === t.min ? t.min.toFixed(1) : `${t.min.toFixed(1)}–${t.max.toFixed(1)}`;
+        option.value = t.key;
+        option.textContent = `${t.name} (${ratings})`;
+        option.dataset.name = t.name;
+        option.title = t.looks;
+        groups.get(t.level).append(option);
+    }
+}
+
+$('practice').addEventListener('change', showPracticeChoice);
 $('new-form').addEventListener('submit', (event) => {
     event.preventDefault();
     newPuzzle({ seed: randomSeed(), ...readSetup() });
@@ -486,17 +531,24 @@ $('step-last').addEventListener('click', () => showStep(state.explain.steps.leng
 $('step-hardest').addEventListener('click', () => showStep(state.explain.steps.findIndex((step) => step.hardest)));
 $('print').addEventListener('click', () => window.print());
 
-// The address keeps the puzzle: #s=SEED&l=LEVEL&y=SYMMETRY (made again from its seed) or #p=PUZZLE.
-function start() {
+// The address keeps the puzzle: #s=SEED&l=LEVEL&y=SYMMETRY or #s=SEED&t=TECHNIQUE (made again
+// from its seed) or #p=PUZZLE.
+async function start() {
     window.nonetTiming = { start: performance.now() };
     const hash = new URLSearchParams(location.hash.slice(1));
+    const listed = listTechniques().catch(() => {});
     if (hash.has('p')) {
         loadPuzzle(hash.get('p'));
         return;
     }
+    if (hash.has('t')) {
+        await listed;
+        if ($('practice').querySelector(`option[value="${CSS.escape(hash.get('t'))}"]`)) $('practice').value = hash.get('t');
+        showPracticeChoice();
+    }
     const setup = readSetup();
-    if (hash.has('l')) $('level').value = setup.level = hash.get('l');
-    if (hash.has('y')) $('symmetry').value = setup.symmetry = hash.get('y');
+    if (hash.has('l') && !setup.technique) $('level').value = setup.level = hash.get('l');
+    if (hash.has('y') && !setup.technique) $('symmetry').value = setup.symmetry = hash.get('y');
     const seed = hash.has('s') && /^\d+$/.test(hash.get('s')) ? Number(hash.get('s')) : randomSeed();
     newPuzzle({ seed: seed > 0xffffffff ? randomSeed() : seed, ...setup });
 }
