@@ -106,6 +106,9 @@ def test_hint_gives_the_next_step_the_wrong_cells_or_none():
     (dict(seed=3, level="hard"), ["-s", "3", "-l", "hard"]),
     (dict(seed=9, level="7.0-", symmetry="rotate180"), ["-s", "9", "-l", "7.0-", "-y", "rotate180"]),
     (dict(seed=2, symmetry="mirror", n=50), ["-s", "2", "-y", "mirror", "-n", "50"]),
+    (dict(seed=4, technique="x_wing"), ["-s", "4", "-t", "x_wing"]),
+    (dict(seed=6, technique="XY-Wing", level="hard"), ["-s", "6", "-t", "XY-Wing", "-l", "hard"]),
+    (dict(seed=8, technique="dynamic_plus_cell_chain"), ["-s", "8", "-t", "dynamic_plus_cell_chain"]),
 ])
 def test_generate_gives_the_command_lines_puzzle(options, arguments):
     made = nonet.generate(**options)
@@ -122,6 +125,22 @@ def test_a_generator_gives_the_lines_of_a_batch():
     assert [p.index for p in made] == [0, 1, 2, 3, 4]
 
 
+def test_a_practice_generator_gives_the_lines_of_a_batch_and_the_technique_asked():
+    lines = run_nonet("-s", "12", "-t", "hidden_pair", "-c", "3").splitlines()
+    made = [p for _, p in zip(range(3), nonet.Generator(seed=12, technique="Hidden Pair"))]
+    assert [grid_of_fields(line.split("|")[0]) for line in lines] == [p.puzzle for p in made]
+    assert [nonet.rate(p.puzzle).technique_key for p in made] == ["hidden_pair"] * 3
+
+
+def test_techniques_list_every_technique_with_its_ratings():
+    techniques = nonet.techniques()
+    assert len(techniques) == 48
+    assert techniques[11] == dict(key="x_wing", name="X-Wing", looks=techniques[11]["looks"], min_rating=3.2,
+                                  max_rating=3.2, level="hard", unreachable=None)
+    assert techniques[-1]["max_rating"] is None
+    assert [t["key"] for t in techniques if t["unreachable"]] == ["direct_claiming", "x_chain"]
+
+
 def test_generate_without_a_seed_differs_from_run_to_run():
     assert len({nonet.generate().puzzle for _ in range(5)}) == 5
 
@@ -131,6 +150,11 @@ def test_generate_without_a_seed_differs_from_run_to_run():
     (dict(level="7.9-7.0"), "Level 7.9-7.0 has its MIN above its MAX"),
     (dict(symmetry="spiral"), "Symmetry must be none, rotate180, rotate90, mirror, flip or diagonal"),
     (dict(n=70), "No puzzle found for -n 70 -g 0"),
+    (dict(technique="x_chain"), "Technique x_chain is never a puzzle's hardest step: as in Sudoku Explainer, "
+                                "an X-chain is named Turbot Fish when it has four links and Forcing X-Chain "
+                                "when it has more"),
+    (dict(technique="x_wing", level="extreme"), "Technique x_wing is rated 3.2, outside level extreme"),
+    (dict(technique="pointing", n=70), "No puzzle found for -t pointing -n 70"),
 ])
 def test_generate_refuses_options_the_command_line_refuses(options, message):
     with pytest.raises(ValueError) as error:

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int defaultNumberToHide = 320;
 constexpr std::size_t maxOptionText = 64;  // longer level or symmetry texts name nothing
+// The longest technique name takes 64 characters ("Dynamic Contradiction Forcing Chains (+
+// Multiple Forcing Chains)"); longer ones, spaces and all, name nothing.
+constexpr std::size_t maxTechniqueText = 128;
 
 struct SymmetryName {
     const char* name;
@@ -90,7 +93,7 @@ nonet_status readSymmetry(const char* text, Symmetry* symmetry) {
 struct nonet_generator {
     char levelText[maxOptionText];
     char symmetryText[maxOptionText];
-    char techniqueText[maxOptionText];
+    char techniqueText[maxTechniqueText];
     bool shaped;             // -l, -y or -t: the puzzles come from makeShapedPuzzle
     ShapeRequest request;    // the shaped puzzles' request, or the plain target in its fields
     GenerateLimits limits;   // of the run's first puzzle; later ones are not bounded in grids
@@ -125,7 +128,7 @@ nonet_status readOptions(const nonet_generate_options& options, nonet_generator*
     }
     run->techniqueText[0] = '\0';
     if (options.technique != nullptr) {
-        if (strnlen(options.technique, maxOptionText) == maxOptionText)
+        if (strnlen(options.technique, maxTechniqueText) == maxTechniqueText)
             return api::readTechnique("", &run->request.techniques);  // too long to name one
         if (const nonet_status status = api::readTechnique(options.technique, &run->request.techniques);
             status != NONET_OK)

@@ -56,6 +56,21 @@ int main(void) {
     check(nonet_hint(puzzle, solution, &hint) == NONET_SOLVED, "hint on the solution");
 
     check(nonet_levels(&levels) == 5 && strcmp(levels[4].name, "extreme") == 0, "levels");
+    {
+        const nonet_technique_info* techniques = NULL;
+        nonet_generate_options options;
+        nonet_puzzle made;
+        check(nonet_techniques(&techniques) == NONET_TECHNIQUE_COUNT, "techniques");
+        check(strcmp(techniques[NONET_X_WING].name, "X-Wing") == 0 && techniques[NONET_X_WING].min_rating == 32,
+              "X-Wing and its rating");
+        nonet_generate_options_init(&options);
+        options.seed = 1;
+        options.seed_given = 1;
+        options.technique = "x_wing";
+        check(nonet_generate(&options, &made) == NONET_OK && nonet_rate(made.puzzle, &rating) == NONET_OK &&
+                  rating.technique == NONET_X_WING,
+              "a puzzle whose hardest step is an X-wing");
+    }
     check(strcmp(nonet_status_text(NONET_SEVERAL_SOLUTIONS), "several solutions") == 0, "status text");
     check(nonet_version()[0] != '\0', "version");
     nonet_release_thread_memory();

@@ -17,8 +17,10 @@
 namespace {
 
 // A puzzle the default run rates quickly, and its solution.
-const char* const hiddenPairPuzzle = "640090300093500008008100000030060004000805000500040090000007100300001480002080035";
-const char* const hiddenPairSolution = "645298371193576248278134956837962514924815763561743892486357129359621487712489635";
+const char* const hiddenPairPuzzle =
+    "640090300093500008008100000030060004000805000500040090000007100300001480002080035";
+const char* const hiddenPairSolution =
+    "645298371193576248278134956837962514924815763561743892486357129359621487712489635";
 
 std::string solveText(const char* puzzle, nonet_status* status) {
     char solution[NONET_GRID_SIZE] = "unchanged";
@@ -33,18 +35,23 @@ struct SolveCase {
     const char* message;  // nonet_last_message after a failure
 };
 const SolveCase solveCases[] = {
-    {"unique with 0s", "000000000000003085001020000000507000004000100090000000500000073002010000000040009", NONET_OK, ""},
-    {"unique with dots", "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9", NONET_OK, ""},
+    {"unique with 0s", "000000000000003085001020000000507000004000100090000000500000073002010000000040009",
+     NONET_OK, ""},
+    {"unique with dots", "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9",
+     NONET_OK, ""},
     {"several solutions", "8.........95.......76.........426798...571243...893165......916....3.487....1.532",
      NONET_SEVERAL_SOLUTIONS, "puzzle has more than one solution"},
     {"no solution", "534678912672195348198342567859761423426853791713924856961537284287419635345286177",
      NONET_NO_SOLUTION, "puzzle has no solution"},
-    {"givens that repeat a digit", "110000000000003085001020000000507000004000100090000000500000073002010000000040009",
-     NONET_NO_SOLUTION, "puzzle has no solution"},
+    {"givens that repeat a digit",
+     "110000000000003085001020000000507000004000100090000000500000073002010000000040009", NONET_NO_SOLUTION,
+     "puzzle has no solution"},
     {"short", "12345", NONET_NOT_A_PUZZLE, "puzzle must have 81 characters"},
     {"stray character", "0000x0000000003085001020000000507000004000100090000000500000073002010000000040009",
      NONET_NOT_A_PUZZLE, "character 5 is 'x', not 0-9 or '.'"},
-    {"control byte", "0000\x07" "0000000003085001020000000507000004000100090000000500000073002010000000040009",
+    {"control byte",
+     "0000\x07"
+     "0000000003085001020000000507000004000100090000000500000073002010000000040009",
      NONET_NOT_A_PUZZLE, "character 5 is byte 0x07, not 0-9 or '.'"},
     {"NULL puzzle", nullptr, NONET_INVALID_ARGUMENT, "puzzle is NULL"},
 };
@@ -120,7 +127,8 @@ TEST(ApiCount, CountsUpToTheLimitAsTheTestCounterDoes) {
     long count = -1;
     EXPECT_EQ(nonet_count(hiddenPairPuzzle, 10, &count), NONET_OK);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(nonet_count("110000000000003085001020000000507000004000100090000000500000073002010000000040009", 10, &count),
+    EXPECT_EQ(nonet_count("110000000000003085001020000000507000004000100090000000500000073002010000000040009",
+                          10, &count),
               NONET_OK);
     EXPECT_EQ(count, 0);
 }
@@ -142,15 +150,18 @@ TEST(ApiRate, GivesTheReferenceRatingsOfTheStoredFiles) {
 
 TEST(ApiRate, RatesACompleteGridZeroAndReportsWhyOthersGetNone) {
     nonet_rating rating;
-    ASSERT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286179", &rating),
+    ASSERT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286179",
+                         &rating),
               NONET_OK);
     EXPECT_EQ(rating.rating, 0);
     EXPECT_STREQ(rating.level, "easy");
     EXPECT_EQ(rating.technique, NONET_TECHNIQUE_NONE);
     EXPECT_STREQ(rating.technique_name, "");
-    EXPECT_EQ(nonet_rate("8.........95.......76.........426798...571243...893165......916....3.487....1.532", &rating),
+    EXPECT_EQ(nonet_rate("8.........95.......76.........426798...571243...893165......916....3.487....1.532",
+                         &rating),
               NONET_SEVERAL_SOLUTIONS);
-    EXPECT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286177", &rating),
+    EXPECT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286177",
+                         &rating),
               NONET_NO_SOLUTION);
     EXPECT_EQ(nonet_rate("12345", &rating), NONET_NOT_A_PUZZLE);
 }
@@ -194,7 +205,9 @@ TEST(ApiExplain, StepsAreTheCommandLinesLinesAndReplayToTheSolution) {
         for (size_t k = 0; k < path.steps.size(); ++k) {
             const nonet_step& step = path.steps[k];
             EXPECT_EQ(step.text, lines[k]);
-            EXPECT_EQ(std::string(step.text).rfind(std::string(step.technique_name) + ":", 4) != std::string::npos, true);
+            EXPECT_EQ(
+                std::string(step.text).rfind(std::string(step.technique_name) + ":", 4) != std::string::npos,
+                true);
             for (int r = 0; r < step.removed_count; ++r) {
                 const nonet_cell_digit removed = step.removed[r];
                 EXPECT_NE(solution[static_cast<size_t>(removed.cell)], removed.digit) << step.text;
@@ -210,7 +223,8 @@ TEST(ApiExplain, StepsAreTheCommandLinesLinesAndReplayToTheSolution) {
         EXPECT_EQ(grid, solution);
         ASSERT_GE(rating.hardest_step, 0);
         EXPECT_EQ(path.steps[static_cast<size_t>(rating.hardest_step)].rating, rating.rating);
-        EXPECT_STREQ(path.steps[static_cast<size_t>(rating.hardest_step)].technique_name, rating.technique_name);
+        EXPECT_STREQ(path.steps[static_cast<size_t>(rating.hardest_step)].technique_name,
+                     rating.technique_name);
         nonet_rating rated;
         ASSERT_EQ(nonet_rate(puzzle.c_str(), &rated), NONET_OK);
         EXPECT_EQ(rated.rating, rating.rating);
@@ -244,7 +258,8 @@ TEST(ApiHint, GivesTheNextStepOrTheWrongDigits) {
 
     // The first step's digit placed by the player: the hint moves on to the path's second step.
     const nonet_cell_digit first = path.steps[0].placed[0];
-    const std::string afterFirst = withDigits(hiddenPairPuzzle, {{first.cell, static_cast<char>('0' + first.digit)}});
+    const std::string afterFirst =
+        withDigits(hiddenPairPuzzle, {{first.cell, static_cast<char>('0' + first.digit)}});
     ASSERT_EQ(nonet_hint(hiddenPairPuzzle, afterFirst.c_str(), &hint), NONET_OK);
     EXPECT_STREQ(hint.step.text, path.steps[1].text);
 
@@ -280,7 +295,8 @@ TEST(ApiHint, FollowedToTheEndSolvesThePuzzle) {
             // A step that only removes candidates is taken as the player would: by the digit
             // it leads to, which the position cannot hold; the next hint finds it again, so
             // place the solution's digit of the first cell it touches instead.
-            const nonet_cell_digit at = hint.step.placed_count > 0 ? hint.step.placed[0] : hint.step.removed[0];
+            const nonet_cell_digit at =
+                hint.step.placed_count > 0 ? hint.step.placed[0] : hint.step.removed[0];
             char solution[NONET_GRID_SIZE];
             ASSERT_EQ(nonet_solve(rated.puzzle.c_str(), solution, sizeof solution), NONET_OK);
             position[static_cast<size_t>(at.cell)] = solution[at.cell];
@@ -312,11 +328,94 @@ TEST(ApiTables, TechniqueKeysLevelsStatusesAndVersion) {
     }
 
     std::set<std::string> words;
-    for (int s = NONET_OK; s <= NONET_NO_STEP_FOUND; ++s) words.insert(nonet_status_text(static_cast<nonet_status>(s)));
+    for (int s = NONET_OK; s <= NONET_NO_STEP_FOUND; ++s)
+        words.insert(nonet_status_text(static_cast<nonet_status>(s)));
     EXPECT_EQ(words.size(), static_cast<size_t>(NONET_NO_STEP_FOUND) + 1);
     EXPECT_STREQ(nonet_status_text(static_cast<nonet_status>(15)), "unknown status");
 
     EXPECT_EQ(runNonet({"--version"}).out, std::string("nonet ") + nonet_version() + "\n");
+}
+
+// The first line of `nonet ARGS -f 81` as the library writes a grid: "PUZZLE|SOLUTION".
+std::string commandLinePuzzle(std::vector<std::string> args) {
+    args.insert(args.end(), {"-f", "81"});
+    const std::string out = runNonet(args).out;
+    return out.substr(0, out.find('\n'));
+}
+
+TEST(ApiPractice, GenerateGivesTheCommandLinesPuzzlesWithAnyThreads) {
+    for (int threads : {0, 2}) {
+        SCOPED_TRACE(threads);
+        nonet_generate_options options;
+        nonet_generate_options_init(&options);
+        options.seed = 3;
+        options.seed_given = 1;
+        options.technique = "Swordfish";
+        options.threads = threads;
+        nonet_puzzle made;
+        ASSERT_EQ(nonet_generate(&options, &made), NONET_OK) << nonet_last_message();
+        EXPECT_EQ(std::string(made.puzzle) + "|" + made.solution,
+                  commandLinePuzzle({"-s", "3", "-t", "Swordfish"}));
+        options.technique = "dynamic_plus_double_chain";
+        options.level = "9.0-";
+        nonet_generator* run = nullptr;
+        ASSERT_EQ(nonet_generator_create(&options, &run), NONET_OK) << nonet_last_message();
+        std::string lines;
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(nonet_generator_next(run, &made), NONET_OK);
+            lines += std::string(made.puzzle) + "|" + made.solution + "\n";
+        }
+        nonet_generator_free(run);
+        EXPECT_EQ(lines, runNonet({"-s", "3", "-t", "dynamic_plus_double_chain", "-l", "9.0-", "-c", "2",
+                                   "-f", "81"})
+                             .out);
+    }
+}
+
+TEST(ApiPractice, TechniquesTheOptionsCannotMeetAreRefusedWithTheCommandLinesMessages) {
+    struct Refused {
+        const char* technique;
+        const char* level;
+        const char* message;  // the start of it
+    };
+    const Refused refused[] = {
+        {"x-wings", nullptr, "Technique must be one of full_house, hidden_single_block, "},
+        {"x_chain", nullptr, "Technique x_chain is never a puzzle's hardest step: "},
+        {"Jellyfish", "hard", "Technique Jellyfish is rated 5.2, outside level hard"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.technique);
+        nonet_generate_options options;
+        nonet_generate_options_init(&options);
+        options.technique = r.technique;
+        options.level = r.level;
+        EXPECT_EQ(nonet_check_generate_options(&options), NONET_INVALID_ARGUMENT);
+        EXPECT_EQ(std::string(nonet_last_message()).rfind(r.message, 0), 0u) << nonet_last_message();
+        nonet_puzzle made;
+        EXPECT_EQ(nonet_generate(&options, &made), NONET_INVALID_ARGUMENT);
+    }
+}
+
+TEST(ApiTables, TechniquesListTheirKeysNamesRatingsAndWhyTwoAreNeverHardest) {
+    const nonet_technique_info* techniques = nullptr;
+    ASSERT_EQ(nonet_techniques(&techniques), NONET_TECHNIQUE_COUNT);
+    EXPECT_EQ(nonet_techniques(nullptr), NONET_TECHNIQUE_COUNT);
+    std::set<std::string> unreachable;
+    for (int t = 0; t < NONET_TECHNIQUE_COUNT; ++t) {
+        const nonet_technique_info& info = techniques[t];
+        SCOPED_TRACE(info.key);
+        EXPECT_EQ(info.technique, t);
+        EXPECT_STREQ(info.key, nonet_technique_key(t));
+        EXPECT_GT(std::strlen(info.looks), 10u);
+        EXPECT_LE(info.min_rating, info.max_rating);
+        EXPECT_STREQ(info.level, nonet_level_of(info.min_rating));
+        if (info.unreachable != nullptr) unreachable.insert(info.key);
+    }
+    EXPECT_EQ(unreachable, (std::set<std::string>{"direct_claiming", "x_chain"}));
+    EXPECT_STREQ(techniques[NONET_UNIQUE_LOOP].name, "Unique Loop");
+    EXPECT_STREQ(techniques[NONET_DYNAMIC_PLUS_CELL_CHAIN].name, "Dynamic Cell Forcing Chains (+)");
+    EXPECT_STREQ(techniques[NONET_NESTED_CELL_CHAIN].name, "Dynamic Cell Forcing Chains (+ Forcing Chains)");
+    EXPECT_EQ(techniques[NONET_NESTED_CELL_CHAIN].max_rating, 999);
 }
 
 }  // namespace

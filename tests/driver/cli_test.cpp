@@ -128,6 +128,50 @@ const CliCase shapeCases[] = {
      "No puzzle found for -n 66 -g 0 -y Mirror\n"},
 };
 
+const std::string techniqueMessage =
+    "Technique must be one of full_house, hidden_single_block, hidden_single_line, direct_pointing, "
+    "direct_hidden_pair, naked_single, direct_hidden_triplet, pointing, claiming, naked_pair, x_wing, hidden_pair, "
+    "naked_triplet, swordfish, hidden_triplet, xy_wing, xyz_wing, unique_rectangle, unique_loop, naked_quad, "
+    "jellyfish, hidden_quad, bug, aligned_pair_exclusion, turbot_fish, forcing_x_chain, x_cycle, y_cycle, "
+    "bidirectional_cycle, forcing_chain, aligned_triplet_exclusion, nishio_forcing_chain, cell_forcing_chain, "
+    "region_forcing_chain, dynamic_contradiction_chain, dynamic_double_chain, dynamic_cell_chain, "
+    "dynamic_region_chain, dynamic_plus_contradiction_chain, dynamic_plus_double_chain, dynamic_plus_cell_chain, "
+    "dynamic_plus_region_chain, nested_contradiction_chain, nested_double_chain, nested_cell_chain, "
+    "nested_region_chain, or the name -r prints\n";
+
+// -t is checked where it stands, in both modes; with -l, once every option is read.
+const CliCase practiceCases[] = {
+    {"TechniqueAlone", {"-t"}, "Usage: -t technique\n", 1},
+    {"UpperTechniqueAloneAfterValues", {"-s", "1", "-T"}, "Usage: -t technique\n", 1},
+    {"UnknownTechnique", {"-t", "x-wings"}, techniqueMessage, 1},
+    {"EmptyTechnique", {"-t", ""}, techniqueMessage, 1},
+    {"TechniqueOfSeparatorsOnly", {"-t", " -_ "}, techniqueMessage, 1},
+    {"TechniqueTooLongToNameOne", {"-t", std::string(200, 'x')}, techniqueMessage, 1},
+    {"TechniqueNameWithASubtype", {"-t", "Unique Rectangle type 1"}, techniqueMessage, 1},
+    {"TechniqueNeverHardestXChain", {"-t", "X-Chain"},
+     "Technique X-Chain is never a puzzle's hardest step: as in Sudoku Explainer, an X-chain is named Turbot Fish "
+     "when it has four links and Forcing X-Chain when it has more\n", 1},
+    {"TechniqueNeverHardestDirectClaiming", {"-t", "direct_claiming"},
+     "Technique direct_claiming is never a puzzle's hardest step: as in Sudoku Explainer, a direct form counts only "
+     "when its removals leave a hidden single in a block, and claiming removes the digit only from the block that "
+     "keeps it in two cells or more\n", 1},
+    {"TechniqueOutsideLevel", {"-t", "x_wing", "-l", "6.0-7.0"}, "Technique x_wing is rated 3.2, outside level 6.0-7.0\n", 1},
+    {"TechniqueOutsideLevelGivenFirst", {"-l", "Extreme", "-t", "XY-Wing", "-c", "3"},
+     "Technique XY-Wing is rated 4.2, outside level Extreme\n", 1},
+    {"ChainOutsideLevel", {"-t", "nishio forcing chains", "-l", "hard"},
+     "Technique nishio forcing chains is rated 7.5 and up, outside level hard\n", 1},
+    {"RangeOutsideLevel", {"-t", "bug", "-l", "6.2-"}, "Technique bug is rated 5.6-6.1, outside level 6.2-\n", 1},
+    {"TechniqueErrorBeforeUnknownArgument", {"-t", "x", "-x"}, techniqueMessage, 1},
+    {"UnknownArgumentBeforeLevelClash", {"-t", "x_wing", "-l", "extreme", "-x"}, "Argument '-x' not known\n", 1},
+    {"TechniqueCheckedInSolveMode", {"-p", uniquePuzzle, "-t", "x"}, techniqueMessage, 1},
+    {"NoEffectInSolveMode", {"-t", "x_wing", "-p", uniquePuzzle}, solution, 0},
+    // Counts no puzzle can have end the run at once, the message naming what was asked together.
+    {"TechniqueWithUnreachableCount", {"-t", "x_wing", "-n", "70"}, "No puzzle found for -t x_wing -n 70\n", 2},
+    {"TechniqueWithUnreachableCountAndMoreInABatch",
+     {"-t", "Pointing", "-l", "hard", "-n", "66", "-g", "3", "-y", "Mirror", "-c", "2"}, "", 2,
+     "No puzzle found for -t Pointing -l hard -n 66 -g 3 -y Mirror\n"},
+};
+
 const CliCase unknownCases[] = {
     {"LoneDash", {"-"}, "Argument '-' not known\n", 1},
     {"EmptyArgument", {""}, "Argument '' not known\n", 1},
@@ -246,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(ShortPuzzle, Cli, ::testing::ValuesIn(shortPuzzleCases)
 INSTANTIATE_TEST_SUITE_P(Solve, Cli, ::testing::ValuesIn(solveCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Count, Cli, ::testing::ValuesIn(countCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Shape, Cli, ::testing::ValuesIn(shapeCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Practice, Cli, ::testing::ValuesIn(practiceCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Format, Cli, ::testing::ValuesIn(formatCases), caseName);
 
 // Help: every spelling prints the same synopsis and option table to standard output, with

@@ -95,9 +95,11 @@ TEST(Practice, TheKeyAndTheNameInAnyFormAreTheSameTechnique) {
         SCOPED_TRACE(form);
         EXPECT_EQ(runNonet({"-s", "3", "-t", form, "-c", "2"}).out, byKey);
     }
-    // The name -r prints for a nested chain ends with the chains inside it; any ending names it.
-    const std::string nested = runNonet({"-s", "2", "-t", "nested_region_chain"}).out;
-    EXPECT_EQ(runNonet({"-s", "2", "-t", "Dynamic Region Forcing Chains (+ Multiple Forcing Chains)"}).out,
+    // The name -r prints for a nested chain ends with the chains inside it; any ending names
+    // it, the longest name (64 characters) too.
+    const std::string nested = runNonet({"-s", "2", "-t", "nested_contradiction_chain"}).out;
+    ASSERT_FALSE(nested.empty());
+    EXPECT_EQ(runNonet({"-s", "2", "-t", "Dynamic Contradiction Forcing Chains (+ Multiple Forcing Chains)"}).out,
               nested);
 }
 
