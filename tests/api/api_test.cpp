@@ -17,10 +17,8 @@
 namespace {
 
 // A puzzle the default run rates quickly, and its solution.
-const char* const hiddenPairPuzzle =
-    "640090300093500008008100000030060004000805000500040090000007100300001480002080035";
-const char* const hiddenPairSolution =
-    "645298371193576248278134956837962514924815763561743892486357129359621487712489635";
+const char* const hiddenPairPuzzle = "640090300093500008008100000030060004000805000500040090000007100300001480002080035";
+const char* const hiddenPairSolution = "645298371193576248278134956837962514924815763561743892486357129359621487712489635";
 
 std::string solveText(const char* puzzle, nonet_status* status) {
     char solution[NONET_GRID_SIZE] = "unchanged";
@@ -35,23 +33,18 @@ struct SolveCase {
     const char* message;  // nonet_last_message after a failure
 };
 const SolveCase solveCases[] = {
-    {"unique with 0s", "000000000000003085001020000000507000004000100090000000500000073002010000000040009",
-     NONET_OK, ""},
-    {"unique with dots", "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9",
-     NONET_OK, ""},
+    {"unique with 0s", "000000000000003085001020000000507000004000100090000000500000073002010000000040009", NONET_OK, ""},
+    {"unique with dots", "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9", NONET_OK, ""},
     {"several solutions", "8.........95.......76.........426798...571243...893165......916....3.487....1.532",
      NONET_SEVERAL_SOLUTIONS, "puzzle has more than one solution"},
     {"no solution", "534678912672195348198342567859761423426853791713924856961537284287419635345286177",
      NONET_NO_SOLUTION, "puzzle has no solution"},
-    {"givens that repeat a digit",
-     "110000000000003085001020000000507000004000100090000000500000073002010000000040009", NONET_NO_SOLUTION,
-     "puzzle has no solution"},
+    {"givens that repeat a digit", "110000000000003085001020000000507000004000100090000000500000073002010000000040009",
+     NONET_NO_SOLUTION, "puzzle has no solution"},
     {"short", "12345", NONET_NOT_A_PUZZLE, "puzzle must have 81 characters"},
     {"stray character", "0000x0000000003085001020000000507000004000100090000000500000073002010000000040009",
      NONET_NOT_A_PUZZLE, "character 5 is 'x', not 0-9 or '.'"},
-    {"control byte",
-     "0000\x07"
-     "0000000003085001020000000507000004000100090000000500000073002010000000040009",
+    {"control byte", "0000\x07" "0000000003085001020000000507000004000100090000000500000073002010000000040009",
      NONET_NOT_A_PUZZLE, "character 5 is byte 0x07, not 0-9 or '.'"},
     {"NULL puzzle", nullptr, NONET_INVALID_ARGUMENT, "puzzle is NULL"},
 };
@@ -127,8 +120,7 @@ TEST(ApiCount, CountsUpToTheLimitAsTheTestCounterDoes) {
     long count = -1;
     EXPECT_EQ(nonet_count(hiddenPairPuzzle, 10, &count), NONET_OK);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(nonet_count("110000000000003085001020000000507000004000100090000000500000073002010000000040009",
-                          10, &count),
+    EXPECT_EQ(nonet_count("110000000000003085001020000000507000004000100090000000500000073002010000000040009", 10, &count),
               NONET_OK);
     EXPECT_EQ(count, 0);
 }
@@ -150,18 +142,15 @@ TEST(ApiRate, GivesTheReferenceRatingsOfTheStoredFiles) {
 
 TEST(ApiRate, RatesACompleteGridZeroAndReportsWhyOthersGetNone) {
     nonet_rating rating;
-    ASSERT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286179",
-                         &rating),
+    ASSERT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286179", &rating),
               NONET_OK);
     EXPECT_EQ(rating.rating, 0);
     EXPECT_STREQ(rating.level, "easy");
     EXPECT_EQ(rating.technique, NONET_TECHNIQUE_NONE);
     EXPECT_STREQ(rating.technique_name, "");
-    EXPECT_EQ(nonet_rate("8.........95.......76.........426798...571243...893165......916....3.487....1.532",
-                         &rating),
+    EXPECT_EQ(nonet_rate("8.........95.......76.........426798...571243...893165......916....3.487....1.532", &rating),
               NONET_SEVERAL_SOLUTIONS);
-    EXPECT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286177",
-                         &rating),
+    EXPECT_EQ(nonet_rate("534678912672195348198342567859761423426853791713924856961537284287419635345286177", &rating),
               NONET_NO_SOLUTION);
     EXPECT_EQ(nonet_rate("12345", &rating), NONET_NOT_A_PUZZLE);
 }
@@ -205,9 +194,7 @@ TEST(ApiExplain, StepsAreTheCommandLinesLinesAndReplayToTheSolution) {
         for (size_t k = 0; k < path.steps.size(); ++k) {
             const nonet_step& step = path.steps[k];
             EXPECT_EQ(step.text, lines[k]);
-            EXPECT_EQ(
-                std::string(step.text).rfind(std::string(step.technique_name) + ":", 4) != std::string::npos,
-                true);
+            EXPECT_EQ(std::string(step.text).rfind(std::string(step.technique_name) + ":", 4) != std::string::npos, true);
             for (int r = 0; r < step.removed_count; ++r) {
                 const nonet_cell_digit removed = step.removed[r];
                 EXPECT_NE(solution[static_cast<size_t>(removed.cell)], removed.digit) << step.text;
@@ -223,8 +210,7 @@ TEST(ApiExplain, StepsAreTheCommandLinesLinesAndReplayToTheSolution) {
         EXPECT_EQ(grid, solution);
         ASSERT_GE(rating.hardest_step, 0);
         EXPECT_EQ(path.steps[static_cast<size_t>(rating.hardest_step)].rating, rating.rating);
-        EXPECT_STREQ(path.steps[static_cast<size_t>(rating.hardest_step)].technique_name,
-                     rating.technique_name);
+        EXPECT_STREQ(path.steps[static_cast<size_t>(rating.hardest_step)].technique_name, rating.technique_name);
         nonet_rating rated;
         ASSERT_EQ(nonet_rate(puzzle.c_str(), &rated), NONET_OK);
         EXPECT_EQ(rated.rating, rating.rating);
@@ -258,8 +244,7 @@ TEST(ApiHint, GivesTheNextStepOrTheWrongDigits) {
 
     // The first step's digit placed by the player: the hint moves on to the path's second step.
     const nonet_cell_digit first = path.steps[0].placed[0];
-    const std::string afterFirst =
-        withDigits(hiddenPairPuzzle, {{first.cell, static_cast<char>('0' + first.digit)}});
+    const std::string afterFirst = withDigits(hiddenPairPuzzle, {{first.cell, static_cast<char>('0' + first.digit)}});
     ASSERT_EQ(nonet_hint(hiddenPairPuzzle, afterFirst.c_str(), &hint), NONET_OK);
     EXPECT_STREQ(hint.step.text, path.steps[1].text);
 
@@ -295,8 +280,7 @@ TEST(ApiHint, FollowedToTheEndSolvesThePuzzle) {
             // A step that only removes candidates is taken as the player would: by the digit
             // it leads to, which the position cannot hold; the next hint finds it again, so
             // place the solution's digit of the first cell it touches instead.
-            const nonet_cell_digit at =
-                hint.step.placed_count > 0 ? hint.step.placed[0] : hint.step.removed[0];
+            const nonet_cell_digit at = hint.step.placed_count > 0 ? hint.step.placed[0] : hint.step.removed[0];
             char solution[NONET_GRID_SIZE];
             ASSERT_EQ(nonet_solve(rated.puzzle.c_str(), solution, sizeof solution), NONET_OK);
             position[static_cast<size_t>(at.cell)] = solution[at.cell];
@@ -328,8 +312,7 @@ TEST(ApiTables, TechniqueKeysLevelsStatusesAndVersion) {
     }
 
     std::set<std::string> words;
-    for (int s = NONET_OK; s <= NONET_NO_STEP_FOUND; ++s)
-        words.insert(nonet_status_text(static_cast<nonet_status>(s)));
+    for (int s = NONET_OK; s <= NONET_NO_STEP_FOUND; ++s) words.insert(nonet_status_text(static_cast<nonet_status>(s)));
     EXPECT_EQ(words.size(), static_cast<size_t>(NONET_NO_STEP_FOUND) + 1);
     EXPECT_STREQ(nonet_status_text(static_cast<nonet_status>(15)), "unknown status");
 
