@@ -4,11 +4,14 @@
 // A practice puzzle starts from one of them under a random transformation and a move of a
 // few givens (practice.cpp), so the stored puzzles are never handed out as they are.
 //
-// Where they come from: the dynamic (+) contradiction and nested forcing chain puzzles are
-// lines of data/hardest1106.txt and data/top1465.txt (public lists, see data/README.md);
-// the others were found by tools/practice-seeds/seed_hunt.cpp in their neighbourhood
-// (a given taken out, others given until the solution is unique). Of each technique the
-// puzzles that rate fastest were kept, at least six givens apart from each other.
+// Where they come from: the hidden quads were made by nonet's own generator, a thinning that
+// at every step takes the hardest of eight removals rated 5.4 or less (tools/practice-seeds,
+// seed_hunt.cpp thin: about one a minute); the dynamic (+) contradiction and nested forcing
+// chain puzzles are lines of data/hardest1106.txt and data/top1465.txt (public lists, see
+// data/README.md); the other dynamic (+) ones were found in their neighbourhood by
+// tools/practice-seeds/seed_hunt.cpp (a given taken out, others given until the solution is
+// unique). Of each technique the puzzles that rate fastest were kept, at least six givens
+// apart from each other.
 #include <iterator>
 
 #include "generator/practice.h"
@@ -23,6 +26,10 @@ struct Seed {
 constexpr Seed seeds[] = {
     {22, "...527.6..8.4.15......3.....3...9.4.2...8..1.....4.95.6.......4.7...32..82..741.."},  // hidden_quad
     {22, "8.462...56.3.1...........6.1...6.9....9..5..3....7..514..8...7...6.315......9421."},  // hidden_quad
+    {22, ".47.98..........2..857...9..68.3.2....9....83.5..2.97..7.5.9.3...2..........1.4.."},  // hidden_quad
+    {22, "..3..9.4..7....9..89.1.....14....3..3...8.62.6...7.41........3....2..8..984.3..6."},  // hidden_quad
+    {22, ".8.54.73.....1648.54..7.....3...8.767...3..4..15.64..3......32....38.1.4.......5."},  // hidden_quad
+    {22, "8....75..3.2..5.71.5..1.9..9683.1..2.3.6.......1.5..8...............6...78.523..."},  // hidden_quad
     {40,
      ".....1.....7.2.....9.6.8..5..1..7....6.9....42.9.........8...59.8....4....6.3...8"},  // dynamic_plus_contradiction_chain
     {40,
