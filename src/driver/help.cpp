@@ -11,7 +11,7 @@
 void printHelp() {
     std::fputs(
         "Usage: nonet [-n numberToHide] [-g numberOfGuesses] [-s seed] [-c count]\n"
-        "             [-l level] [-y symmetry] [-j jobs] [-f format]\n"
+        "             [-l level] [-y symmetry] [-t technique] [-j jobs] [-f format]\n"
         "       nonet -p puzzle | -p - [-j jobs] [-f format]\n"
         "       nonet -r puzzle | -r - | -e puzzle | -e - [-j jobs] [-f format]\n"
         "Makes a 9x9 number-placement puzzle and prints \"puzzle|solution\" (generate mode),\n"
@@ -31,13 +31,16 @@ void printHelp() {
         "                      (default: any rating)\n"
         "  -y symmetry         givens placed symmetrically: none, rotate180, rotate90, mirror,\n"
         "                      flip or diagonal (default: none)\n"
+        "  -t technique        every puzzle's hardest step is this technique: its key (x_wing)\n"
+        "                      or the name -r prints (X-Wing), any case; a name nonet does not\n"
+        "                      know gets the list of keys (default: any technique)\n"
         "  -p puzzle           solves a puzzle: 81 characters row by row, 0 or . an empty cell;\n"
         "                      -p - solves one puzzle per line of standard input\n"
         "  -r puzzle           rates a puzzle: prints RATING|LEVEL|TECHNIQUE, for example\n"
         "                      7.2|extreme|Forcing Chain; -r - rates one per line of input\n"
         "  -e puzzle           explains: one line per step, \"RATING TECHNIQUE: what it does\",\n"
         "                      then the -r line; -e - explains one per line of input\n"
-        "  -j jobs             threads for -p -, -r -, -e - and for -l and -y runs; the output\n"
+        "  -j jobs             threads for -p -, -r -, -e - and for -l, -y and -t runs; the output\n"
         "                      is the same whatever the number (default: one per core)\n"
         "  -f format           how results are written (default fields):\n"
         "                      fields  81 fields separated by ':' (..:3::2:..|4:8:3:9:2:...)\n"
@@ -58,11 +61,12 @@ void printHelp() {
         "          nonet -y rotate180 -l expert     a newspaper-style symmetric expert puzzle\n"
         "          nonet -l hard -c 60 -f pdf > hard.pdf    a book of 60 hard puzzles\n"
         "          nonet -f 81 -c 100 | nonet -r -  make puzzles and rate them\n"
+        "          nonet -t x_wing -c 10            ten puzzles to practise the X-wing\n"
         "\n"
         "Exit status: 0 done; 1 an argument error, or with -p -, -r - or -e - a line that\n"
         "is no puzzle; 2 generate mode found no first puzzle (with -l or -y: in 5000\n"
-        "complete grids). With -c, standard output holds only puzzle lines: messages go to\n"
-        "standard error.\n",
+        "complete grids; with -t: in twenty times what its technique needs on average).\n"
+        "With -c, standard output holds only puzzle lines: messages go to standard error.\n",
         stdout);
 }
 

@@ -38,24 +38,24 @@ constexpr Entry entries[] = {
       "a block, and claiming removes the digit only from the block that keeps it in two cells or more"},
      {M::search, B::none, 19, 1}},                                 // direct claiming
     {{5, {20, 20}, nullptr}, {M::lock, B::none, 20, 2}},           // direct hidden pair
-    {{6, {23, 23}, nullptr}, {M::lock, B::none, 23, 10}},          // naked single
-    {{7, {25, 25}, nullptr}, {M::search, B::none, 25, 100}},       // direct hidden triplet
-    {{8, {26, 26}, nullptr}, {M::search, B::none, 26, 10}},        // pointing
-    {{9, {28, 28}, nullptr}, {M::search, B::none, 28, 30}},        // claiming
+    {{6, {23, 23}, nullptr}, {M::lock, B::none, 23, 20}},          // naked single
+    {{7, {25, 25}, nullptr}, {M::search, B::none, 25, 150}},       // direct hidden triplet
+    {{8, {26, 26}, nullptr}, {M::search, B::none, 26, 20}},        // pointing
+    {{9, {28, 28}, nullptr}, {M::search, B::none, 28, 50}},        // claiming
     {{10, {30, 30}, nullptr}, {M::lock, B::none, 30, 50}},         // naked pair
-    {{11, {32, 32}, nullptr}, {M::lock, B::twoDigits, 32, 150}},   // X-wing
-    {{12, {34, 34}, nullptr}, {M::search, B::none, 34, 40}},       // hidden pair
+    {{11, {32, 32}, nullptr}, {M::lock, B::twoDigits, 32, 250}},   // X-wing
+    {{12, {34, 34}, nullptr}, {M::search, B::none, 34, 100}},      // hidden pair
     {{13, {36, 36}, nullptr}, {M::lock, B::none, 36, 400}},        // naked triplet
-    {{14, {38, 38}, nullptr}, {M::lock, B::twoDigits, 38, 1000}},  // swordfish
-    {{15, {40, 40}, nullptr}, {M::lock, B::line, 40, 500}},        // hidden triplet
+    {{14, {38, 38}, nullptr}, {M::lock, B::twoDigits, 38, 1500}},  // swordfish
+    {{15, {40, 40}, nullptr}, {M::lock, B::line, 40, 1500}},       // hidden triplet
     {{16, {42, 42}, nullptr}, {M::lock, B::none, 42, 20}},         // XY-wing
-    {{17, {44, 44}, nullptr}, {M::search, B::none, 44, 150}},      // XYZ-wing
-    {{18, {45, 52}, nullptr}, {M::search, B::none, 49, 10}},       // unique rectangle
-    {{19, {46, 57}, nullptr}, {M::search, B::none, 52, 150}},      // unique loop
-    {{20, {50, 50}, nullptr}, {M::lock, B::line, 50, 1000}},       // naked quad
+    {{17, {44, 44}, nullptr}, {M::search, B::none, 44, 200}},      // XYZ-wing
+    {{18, {45, 52}, nullptr}, {M::search, B::none, 49, 50}},       // unique rectangle
+    {{19, {46, 57}, nullptr}, {M::search, B::none, 52, 400}},      // unique loop
+    {{20, {50, 50}, nullptr}, {M::lock, B::line, 50, 2500}},       // naked quad
     {{21, {52, 52}, nullptr}, {M::lock, B::twoDigits, 52, 1000}},  // jellyfish
     {{22, {54, 54}, nullptr}, {M::seeded, B::line, 54, 3}},        // hidden quad
-    {{23, {56, 61}, nullptr}, {M::search, B::none, 61, 40}},       // BUG
+    {{23, {56, 61}, nullptr}, {M::search, B::none, 61, 100}},      // BUG
     {{24, {62, 62}, nullptr}, {M::search, B::none, 62, 1500}},     // aligned pair exclusion
     {{25, {66, 66}, nullptr}, {M::lock, B::none, 66, 10}},         // turbot fish
     {{26,
@@ -64,18 +64,18 @@ constexpr Entry entries[] = {
       "X-Chain when it has more"},
      {M::search, B::none, 75, 1}},                                  // X-chain
     {{27, {67, open}, nullptr}, {M::lock, B::none, 75, 100}},       // forcing X-chain
-    {{28, {65, open}, nullptr}, {M::lock, B::twoDigits, 75, 600}},  // X-cycle
-    {{29, {65, open}, nullptr}, {M::lock, B::none, 75, 150}},       // Y-cycle
+    {{28, {65, open}, nullptr}, {M::lock, B::twoDigits, 75, 100}},  // X-cycle
+    {{29, {65, open}, nullptr}, {M::lock, B::none, 75, 50}},        // Y-cycle
     {{30, {70, open}, nullptr}, {M::search, B::none, 79, 100}},     // bidirectional cycle
     {{31, {70, open}, nullptr}, {M::lock, B::none, 79, 20}},        // forcing chain
-    {{32, {75, 75}, nullptr}, {M::lock, B::none, 75, 600}},         // aligned triplet exclusion
-    {{33, {75, open}, nullptr}, {M::search, B::none, 84, 300}},     // Nishio forcing chains
+    {{32, {75, 75}, nullptr}, {M::lock, B::none, 75, 1500}},        // aligned triplet exclusion
+    {{33, {75, open}, nullptr}, {M::search, B::none, 84, 150}},     // Nishio forcing chains
     {{34, {80, open}, nullptr}, {M::lock, B::none, 89, 100}},       // cell forcing chains
-    {{35, {80, open}, nullptr}, {M::lock, B::none, 89, 100}},       // region forcing chains
-    {{36, {85, open}, nullptr}, {M::search, B::none, 99, 1000}},    // dynamic contradiction
-    {{37, {85, open}, nullptr}, {M::search, B::none, 99, 3000}},    // dynamic double
-    {{38, {85, open}, nullptr}, {M::search, B::none, 99, 1000}},    // dynamic cell
-    {{39, {85, open}, nullptr}, {M::search, B::none, 99, 1000}},    // dynamic region
+    {{35, {80, open}, nullptr}, {M::lock, B::none, 89, 50}},        // region forcing chains
+    {{36, {85, open}, nullptr}, {M::search, B::none, 99, 1500}},    // dynamic contradiction
+    {{37, {85, open}, nullptr}, {M::search, B::none, 99, 4000}},    // dynamic double
+    {{38, {85, open}, nullptr}, {M::search, B::none, 99, 600}},     // dynamic cell
+    {{39, {85, open}, nullptr}, {M::search, B::none, 99, 1200}},    // dynamic region
     {{40, {90, open}, nullptr}, {M::seeded, B::none, open, 3}},     // dynamic (+) contradiction
     {{41, {90, open}, nullptr}, {M::seeded, B::none, open, 3}},     // dynamic (+) double
     {{42, {90, open}, nullptr}, {M::seeded, B::none, open, 3}},     // dynamic (+) cell
@@ -95,11 +95,12 @@ constexpr bool inOrder() {
 static_assert(inOrder(), "one entry per technique, in the rater's order");
 
 // The first puzzle's bound in drawn grids: this many times the mean, so that a run whose
-// options can be met gives up about once in e^boundFactor runs; and at least leastBound for
+// options can be met gives up about once in e^boundFactor runs (gridsPerHit is about one and
+// a half times the measured mean); and at least leastBound for
 // the methods that thin drawn grids (a millisecond or so each), so that -y or -n, which make
 // puzzles rarer, get room too. A stored puzzle takes a few ratings of hard puzzles (tenths of
 // a second each): those bounds stay small.
-constexpr int boundFactor = 30;
+constexpr int boundFactor = 20;
 constexpr int leastBound = 2000;
 
 }  // namespace
