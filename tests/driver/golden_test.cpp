@@ -1,7 +1,8 @@
 // Generate mode's output for a seed is what users keep: the same seed and options must give
 // the same bytes in every later version. data/golden/generate.tsv pins the exact output and
 // exit status of 300 runs (seeds 1..50 at six targets), data/golden/batch.tsv every line of
-// nine -c 60 runs (seeds 1..3 at three targets); data/golden/levels.tsv does the same for -l and -y;
+// nine -c 60 runs (seeds 1..3 at three targets); data/golden/levels.tsv does the same for -l and -y,
+// data/golden/practice.tsv for -t;
 // data/README.md says how they were made.
 // A puzzle's rating is kept too: data/golden/rate_output.txt pins what `nonet -r -` prints
 // for the lines of rate_input.txt (puzzles of every level, bad lines, no unique solution).
@@ -135,6 +136,19 @@ TEST(GoldenOutput, BatchesGiveThePinnedLinesForEverySeedAndTarget) {
 TEST(GoldenOutput, LevelAndSymmetryRunsGiveThePinnedBytes) {
     const std::vector<GoldenRun> runs = readGoldenRuns(dataPath("golden/levels.tsv"));
     ASSERT_EQ(runs.size(), 54u) << "data/golden/levels.tsv is missing or cut short";
+    for (const GoldenRun& golden : runs) {
+        const RunResult run = runNonet(words(golden.arguments));
+        ASSERT_EQ(run.out, golden.out) << "nonet " << golden.arguments << ": output differs";
+        ASSERT_EQ(run.status, golden.status) << "nonet " << golden.arguments << ": exit status differs";
+        ASSERT_EQ(run.err, "") << "nonet " << golden.arguments;
+    }
+}
+
+// -t: puzzles made to order are kept too (data/golden/practice.tsv, made by
+// make_practice_golden.sh): every way they are made, with -l, -n, -y and -f.
+TEST(GoldenOutput, PracticeRunsGiveThePinnedBytes) {
+    const std::vector<GoldenRun> runs = readGoldenRuns(dataPath("golden/practice.tsv"));
+    ASSERT_EQ(runs.size(), 22u) << "data/golden/practice.tsv is missing or cut short";
     for (const GoldenRun& golden : runs) {
         const RunResult run = runNonet(words(golden.arguments));
         ASSERT_EQ(run.out, golden.out) << "nonet " << golden.arguments << ": output differs";
