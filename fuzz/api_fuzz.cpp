@@ -1,11 +1,13 @@
 // Fuzzes every function of the C API (include/nonet.h) with arbitrary bytes and options, as a
 // program would call them. The first byte chooses the function and a few of its arguments;
 // the rest is text: the puzzle, and after the first line end a second text (the position of
-// a hint, the level of a generation), and after the next its symmetry. Nothing may crash,
+// a hint, the level of a generation), and after the next its symmetry, and after the next
+// its technique. Nothing may crash,
 // and every answer is checked with the test-only counter: a solution must be the only one, a
 // count the counter's, a rating in range with its level, an explained path's placements and
 // removals must agree with the solution and fill the grid, a hint's step must agree with it,
-// a generated puzzle must have exactly one solution. NULL pointers and short buffers are
+// a generated puzzle must have exactly one solution, and its hardest step must be the
+// technique asked. NULL pointers and short buffers are
 // tried too, and must give NONET_INVALID_ARGUMENT.
 #include <cstddef>
 #include <cstdint>
@@ -131,7 +133,8 @@ void fuzzHint(const std::string& text, const std::string& position, bool withPos
 }
 
 // Generation with the limits turned down, so that every input stays quick.
-void fuzzGenerate(const uint8_t* data, size_t size, const std::string& level, const std::string& symmetry, int flags) {
+void fuzzGenerate(const uint8_t* data, size_t size, const std::string& level, const std::string& symmetry,
+                  const std::string& technique, int flags) {
     if (size < 4) return;
     nonet_generate_options options;
     nonet_generate_options_init(&options);
@@ -142,13 +145,19 @@ void fuzzGenerate(const uint8_t* data, size_t size, const std::string& level, co
     options.number_of_guesses = data[3] % 4;
     options.level = flags & 2 ? level.c_str() : nullptr;
     options.symmetry = flags & 4 ? symmetry.c_str() : nullptr;
+    options.technique = flags & 8 ? technique.c_str() : nullptr;
     nonet_generator* generator = nullptr;
-    if (api::createGenerator(&options, GenerateLimits{2, 2, 2}, &generator) != NONET_OK) return check(generator == nullptr);
+    if (api::createGenerator(&options, GenerateLimits{2, 2, 2, 2}, &generator) != NONET_OK)
+        return check(generator == nullptr);
     nonet_puzzle made;
     if (nonet_generator_next(generator, &made) == NONET_OK) {
         Grid only{};
         check(countSolutions(gridFromText(made.puzzle), 2, &only) == 1);
         check(only == gridFromText(made.solution) && made.index == 0 && made.seed == options.seed);
+        std::uint64_t asked = 0;
+        nonet_rating rating;
+        if (options.technique != nullptr && api::readTechnique(options.technique, &asked) == NONET_OK)
+            check(nonet_rate(made.puzzle, &rating) == NONET_OK && (asked >> rating.technique & 1) != 0);
     }
     nonet_generator_free(generator);
 }
@@ -179,13 +188,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = rest.substr(0, firstEnd);
     const std::string second = firstEnd == std::string::npos ? "" : rest.substr(firstEnd + 1);
     const std::string third = second.substr(second.find('\n') == std::string::npos ? second.size() : second.find('\n') + 1);
+    const std::string fourth = third.substr(third.find('\n') == std::string::npos ? third.size() : third.find('\n') + 1);
     switch (choice % 8) {
         case 0: fuzzSolve(text, argument & 1); break;
         case 1: fuzzCount(text, 1 + argument % 64); break;
         case 2: fuzzRate(text); break;
         case 3: fuzzExplain(text, argument % 4); break;
         case 4: fuzzHint(text, second.substr(0, second.find('\n')), argument & 1); break;
-        case 5: fuzzGenerate(data + 1, size - 1, second.substr(0, second.find('\n')), third, argument); break;
+        case 5:
+            fuzzGenerate(data + 1, size - 1, second.substr(0, second.find('\n')), third.substr(0, third.find('\n')),
+                         fourth, argument);
+            break;
         case 6: {
             char grid[NONET_GRID_SIZE];
             nonet_read_puzzle(rest.data(), rest.size(), grid, argument % (NONET_GRID_SIZE + 8));

@@ -27,10 +27,10 @@ extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned int) {
 
 namespace {
 
-// Two hideBlocks calls on each of two grids, and two grids per -l or -y puzzle: enough to
-// reach the give-up paths (status 2) and the retry paths, cheap enough for thousands of
+// Two hideBlocks calls on each of two grids, and two grids per -l, -y or -t puzzle: enough
+// to reach the give-up paths (status 2) and the retry paths, cheap enough for thousands of
 // runs a minute under the sanitizers.
-constexpr GenerateLimits fuzzLimits = {2, 2, 2};
+constexpr GenerateLimits fuzzLimits = {2, 2, 2, 2};
 
 // Puzzles per run: a -c value above this is lowered to it, so that one input stays fast.
 constexpr int fuzzCountLimit = 3;

@@ -4,8 +4,8 @@
 # OUT_DIR/solve (a layout byte "0" followed by a puzzle line, 0 for an empty cell) and
 # OUT_DIR/stream (an action byte, "0" -p -, "1" -r -, "2" -e -, then standard input: a few
 # puzzle lines, some malformed, some in nonet's own output format) and OUT_DIR/api (a byte
-# choosing the C API function, an argument byte, a puzzle, then a position or a level and a
-# symmetry on the lines after it),
+# choosing the C API function, an argument byte, a puzzle, then a position or a level, a
+# symmetry and a technique on the lines after it),
 # from the public puzzle lists in data/ of the project: all of top95 and
 # samples of the other lists. Without the lists, only the hand-written argument lists.
 set -euo pipefail
@@ -26,6 +26,10 @@ api_seed generate-hard 5 2 $'\nhard\n'
 api_seed generate-range-symmetric 5 6 $'\n6.5-\nrotate180'
 api_seed generate-bad-level 5 2 $'\nhardest\n'
 api_seed generate-bad-symmetry 5 4 $'\n\nspiral'
+api_seed generate-technique 5 8 $'\n\n\nswordfish'
+api_seed generate-technique-level 5 : $'\nhard\n\nX-Wing'
+api_seed generate-technique-stored 5 8 $'\n\n\nhidden_quad'
+api_seed generate-bad-technique 5 8 $'\n\n\nx-wings'
 api_seed read-short-buffer 6 9 "$(printf '.%.0s' {1..81})"
 
 # cli_seed NAME ARGUMENT...: one argument list.
@@ -58,6 +62,13 @@ cli_seed empty-argument ''
 cli_seed no-dash p
 cli_seed usage-p -p
 cli_seed usage-n -s 1 -n
+cli_seed practice -t x_wing -s 3
+cli_seed practice-level-batch -t Pointing -l hard -c 2 -j 2
+cli_seed practice-stored -t nested_double_chain -s 1
+cli_seed practice-unknown -t x-wings
+cli_seed practice-never -t x_chain
+cli_seed practice-outside-level -t jellyfish -l extreme
+cli_seed usage-t -s 1 -t
 cli_seed usage-g -g
 cli_seed usage-s -s
 cli_seed count-3 -c 3 -s 4
