@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "rater/rater.h"
 #include "shaped_checks.h"
 #include "solver/solver.h"
+#include "support/project_paths.h"
 #include "support/rated_lists.h"
 #include "support/run_nonet.h"
 
@@ -229,6 +231,32 @@ TEST(Practice, EveryTechniqueMadeFromStoredPuzzlesHasSome) {
         if (practicePlan(t).method != PracticeMethod::seeded) continue;
         EXPECT_GE(seedCount(std::uint64_t{1} << t), 2) << nonet_technique_key(t);
     }
+}
+
+// One puzzle of each technique, made by `nonet -s 1 -t KEY`, with the reference rater's rating
+// (data/rated/practice.tsv): nonet's rater gives the same rating and names the same technique,
+// whose key is the one asked.
+TEST(Practice, OnePuzzleOfEachTechniqueRatesAsTheReferenceRatesIt) {
+    std::ifstream in(dataPath("rated/practice.tsv"));
+    int rows = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;  // puzzle, key, rating, technique
+        for (size_t start = 0, end; start <= line.size(); start = end + 1) {
+            end = std::min(line.find('\t', start), line.size());
+            fields.push_back(line.substr(start, end - start));
+        }
+        ASSERT_EQ(fields.size(), 4u) << line;
+        SCOPED_TRACE(line);
+        ++rows;
+        const Grid puzzle = gridFromText(fields[0]);
+        rater::Rating rating;
+        ASSERT_EQ(rater::ratePuzzle(puzzle.data(), &rating), rater::rateDone);
+        EXPECT_EQ(rating.tenths, std::stoi(fields[2].substr(0, fields[2].find('.'))) * 10 + (fields[2].back() - '0'));
+        EXPECT_EQ(std::string(rating.technique), fields[3]);
+        EXPECT_EQ(nonet_technique_key(static_cast<int>(rating.hardest)), fields[1]);
+    }
+    EXPECT_EQ(rows, 46) << "data/rated/practice.tsv is missing or cut short";
 }
 
 // A technique's name with its subtype left out ("Unique Loop 6 type 2", "BUG type 3") and a

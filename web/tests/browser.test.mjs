@@ -107,6 +107,51 @@ test('a new hard puzzle has exactly one solution and the rating shown is nonet -
     await page.close();
 });
 
+test('Practice: a technique chosen gives the command line\'s puzzle for it, its hardest step that technique', async () => {
+    const { page, errors } = await openPage('#s=1&l=easy&y=none');
+    await page.waitForSelector('#practice option[value="x_wing"]');
+    assert.deepEqual(await page.$$eval('#practice optgroup', (groups) => groups.map((g) => g.label)), ['easy', 'medium', 'hard', 'expert', 'extreme']);
+    assert.equal(await page.$eval('#practice option[value="x_wing"]', (o) => `${o.parentElement.label}: ${o.textContent}`), 'hard: X-Wing (3.2)');
+    assert.equal(await page.$eval('#practice option[value="nishio_forcing_chain"]', (o) => o.textContent), 'Nishio Forcing Chains (7.5 and up)');
+    assert.equal(await page.$$eval('#practice option[value="x_chain"], #practice option[value="direct_claiming"]', (o) => o.length), 0, 'never a hardest step: not offered');
+    await page.select('#practice', 'x_wing');
+    assert.deepEqual(await page.$$eval('#level, #symmetry', (selects) => selects.map((s) => s.disabled)), [true, true]);
+    const before = await page.$eval('#board', (b) => b.dataset.puzzle);
+    await page.click('#new-puzzle');
+    await page.waitForFunction((old) => document.querySelector('#board').dataset.puzzle !== old && document.querySelector('#board').dataset.rating, { timeout: 60_000 }, before);
+    const puzzle = await page.$eval('#board', (b) => b.dataset.puzzle);
+    const [, seed] = /^nonet -s (\d+) -t x_wing$/.exec(await text(page, '#command'));
+    assert.equal(runNonet(['-s', seed, '-t', 'x_wing', '-f', '81']).slice(0, 81), puzzle);
+    assert.equal(await page.$eval('#board', (b) => b.dataset.rating), runNonet(['-r', puzzle]).trim());
+    assert.equal(await text(page, '#technique-shown'), 'X-Wing');
+    assert.match(await text(page, '#message'), /^A new puzzle whose hardest step is X-Wing/);
+    await shoot(page, 'practice-new');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('Practice: hints lead to the practised step and say it is the one', async () => {
+    // Seed 7's X-wing puzzle needs singles only before its X-wing.
+    const { page, errors } = await openPage('#s=7&t=x_wing');
+    assert.equal(await page.$eval('#practice', (s) => s.value), 'x_wing');
+    assert.equal(runNonet(['-s', '7', '-t', 'x_wing', '-f', '81']).slice(0, 81), await page.$eval('#board', (b) => b.dataset.puzzle));
+    let technique = '';
+    for (let k = 0; k < 81 && technique !== ': X-Wing'; ++k) {
+        await page.click('#hint');
+        await page.waitForFunction(() => document.querySelector('#hint').textContent === 'Show answer', { timeout: 30_000 });
+        technique = await text(page, '#hint-technique');
+        if (technique === ': X-Wing') break;
+        await page.click('#hint');
+        await page.click('#hint');
+    }
+    assert.equal(technique, ': X-Wing');
+    assert.match(await text(page, '#hint-text'), /the step this puzzle practises/);
+    assert.equal(await text(page, '#message'), 'Hint: X-Wing, the technique this puzzle practises');
+    await shoot(page, 'practice-hint');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
 test("the first hint is nonet -e's first step, drawn on its cells; asked again it shows the answer", async () => {
     const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`);
     const first = runNonet(['-e', HIDDEN_PAIR]).split('\n')[0];

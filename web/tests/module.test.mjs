@@ -160,6 +160,9 @@ describe('generating', () => {
         [{ seed: 2, symmetry: 'mirror', n: 50 }, ['-s', '2', '-y', 'mirror', '-n', '50']],
         [{ seed: 4294967295, level: 'medium', symmetry: 'diagonal' }, ['-s', '4294967295', '-l', 'medium', '-y', 'diagonal']],
         [{ seed: 0, symmetry: 'flip' }, ['-s', '0', '-y', 'flip']],
+        [{ seed: 5, technique: 'x_wing' }, ['-s', '5', '-t', 'x_wing']],
+        [{ seed: 6, technique: 'Hidden Pair', level: 'hard' }, ['-s', '6', '-t', 'Hidden Pair', '-l', 'hard']],
+        [{ seed: 7, technique: 'dynamic_plus_region_chain' }, ['-s', '7', '-t', 'dynamic_plus_region_chain']],
     ];
 
     test("generate gives the command line's puzzle for the same seed and options", () => {
@@ -185,6 +188,17 @@ describe('generating', () => {
         assert.deepEqual(run.next(), { value: undefined, done: true });
     });
 
+    test('a practice run gives the lines of -t with -c, each with the technique as its hardest step', () => {
+        const lines = runNonet(['-s', '13', '-t', 'naked_pair', '-c', '3']).split('\n').slice(0, -1);
+        const made = [];
+        for (const p of nonet.generator({ seed: 13, technique: 'Naked Pair' })) {
+            made.push(p);
+            if (made.length === 3) break;
+        }
+        assert.deepEqual(made.map((p) => p.puzzle), lines.map((line) => gridOfFields(line.split('|')[0])));
+        for (const p of made) assert.equal(nonet.rate(p.puzzle).techniqueKey, 'naked_pair');
+    });
+
     test('without a seed every puzzle differs', () => {
         assert.equal(new Set(Array.from({ length: 5 }, () => nonet.generate().puzzle)).size, 5);
     });
@@ -196,12 +210,25 @@ describe('generating', () => {
             [{ level: '1.3-1.4' }, Status.INVALID_ARGUMENT, 'Level 1.3-1.4 holds no rating a puzzle can have'],
             [{ symmetry: 'spiral' }, Status.INVALID_ARGUMENT, 'Symmetry must be none, rotate180, rotate90, mirror, flip or diagonal'],
             [{ n: 70 }, Status.NO_PUZZLE_FOUND, 'No puzzle found for -n 70 -g 0'],
+            [{ technique: 'x_chain' }, Status.INVALID_ARGUMENT, runNonet(['-t', 'x_chain']).trim()],
+            [{ technique: 'x-wings' }, Status.INVALID_ARGUMENT, runNonet(['-t', 'x-wings']).trim()],
+            [{ technique: 'Jellyfish', level: 'hard' }, Status.INVALID_ARGUMENT, 'Technique Jellyfish is rated 5.2, outside level hard'],
+            [{ technique: 'x_wing', n: 70 }, Status.NO_PUZZLE_FOUND, 'No puzzle found for -t x_wing -n 70'],
         ];
         for (const [options, status, message] of refused) {
             assert.throws(() => nonet.generate({ seed: 1, ...options }), { name: 'NonetError', status, message }, JSON.stringify(options));
             assert.throws(() => nonet.generator({ seed: 1, ...options }), { name: 'NonetError', status, message });
         }
     });
+});
+
+test('techniques list every technique; the keys generate takes are those the command line lists', () => {
+    const techniques = nonet.techniques();
+    assert.equal(techniques.length, 48);
+    assert.deepEqual(techniques[11], { key: 'x_wing', name: 'X-Wing', looks: techniques[11].looks, min: 3.2, max: 3.2, level: 'hard', unreachable: null });
+    const listed = runNonet(['-t', '?']).trim().replace(/^Technique must be one of /, '').replace(/, or the name -r prints$/, '').split(', ');
+    assert.deepEqual(techniques.filter((t) => t.unreachable === null).map((t) => t.key), listed);
+    assert.equal(techniques.at(-1).max, null);
 });
 
 test('levels and version are those of the command line', () => {

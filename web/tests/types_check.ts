@@ -1,6 +1,6 @@
 // Compiled (not run) by types.test.mjs against web/dist as the package `nonet`: what a
 // TypeScript user writes must type-check, and what is wrong must not (@ts-expect-error).
-import { load, NonetError, Status, type Nonet, type Rating, type Step, type Puzzle } from 'nonet';
+import { load, NonetError, Status, type Nonet, type Rating, type Step, type Puzzle, type Technique } from 'nonet';
 
 const nonet: Nonet = await load();
 const rating: Rating = nonet.rate('.'.repeat(81));
@@ -26,6 +26,9 @@ try {
 const count: number = nonet.count('.'.repeat(81), 10);
 const solution: string | null = nonet.solve('.'.repeat(81));
 const maxOfLast: number | null = nonet.levels()[4].max;
+const practised: Puzzle = nonet.generate({ seed: 7, technique: 'x_wing' });
+const techniques: Technique[] = nonet.techniques();
+const why: string | null = techniques[0].unreachable;
 await load({ wasmUrl: new URL('https://example.invalid/nonet-wasm.wasm') });
 
 // @ts-expect-error: the options are the command line's: seed, level, symmetry, n, g
@@ -34,5 +37,7 @@ nonet.generate({ sead: 7 });
 const notNull: string = nonet.solve('.'.repeat(81));
 // @ts-expect-error: ratings are numbers, not strings
 const wrongType: string = rating.rating;
+// @ts-expect-error: a technique is named by a string, its key or its name
+nonet.generate({ technique: 11 });
 
-export { tenths, cell, digit, made, count, solution, maxOfLast, notNull, wrongType };
+export { tenths, cell, digit, made, count, solution, maxOfLast, practised, why, notNull, wrongType };
