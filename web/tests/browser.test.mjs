@@ -294,9 +294,14 @@ test('on a phone screen the board fits and nothing scrolls sideways; print keeps
     const fits = await page.evaluate(() => ({
         board: document.querySelector('#board').getBoundingClientRect().width,
         page: document.documentElement.scrollWidth,
+        // The widest control's right edge: a select sized to its longest option once overflowed.
+        controls: Math.max(...[...document.querySelectorAll('.setup select, .setup button')].map((e) => e.getBoundingClientRect().right)),
         screen: window.innerWidth,
     }));
-    assert.ok(fits.board <= fits.screen && fits.page <= fits.screen, JSON.stringify(fits));
+    // A page wider than the phone makes the browser zoom out (innerWidth grows with it): the
+    // phone's own width is the measure.
+    const phone = 390;
+    assert.ok(fits.board <= phone && fits.page <= phone && fits.screen <= phone && fits.controls <= phone, JSON.stringify(fits));
     await page.tap('.cell[data-cell="2"]');
     await page.tap('.keypad button[data-digit="5"]');
     assert.equal(await page.$eval('.cell[data-cell="2"] .value', (e) => e.textContent), '5');

@@ -536,13 +536,13 @@ $('print').addEventListener('click', () => window.print());
 async function start() {
     window.nonetTiming = { start: performance.now() };
     const hash = new URLSearchParams(location.hash.slice(1));
-    const listed = listTechniques().catch(() => {});
+    // Listed before the first puzzle is asked for: a new puzzle cancels the calls under way.
+    await listTechniques().catch(() => {});
     if (hash.has('p')) {
         loadPuzzle(hash.get('p'));
         return;
     }
     if (hash.has('t')) {
-        await listed;
         if ($('practice').querySelector(`option[value="${CSS.escape(hash.get('t'))}"]`)) $('practice').value = hash.get('t');
         showPracticeChoice();
     }
