@@ -119,7 +119,7 @@ TEST(Practice, ANameOfSeveralTechniquesTakesAnyOfThem) {
 }
 
 TEST(Practice, TheSameSeedGivesTheSameBytesAndLongerRunsStartWithShorterOnes) {
-    for (const char* key : {"pointing", "swordfish", "nested_cell_chain"}) {
+    for (const char* key : {"pointing", "swordfish", "hidden_quad"}) {
         SCOPED_TRACE(key);
         const RunResult two = runNonet({"-s", "21", "-t", key, "-c", "2"});
         ASSERT_EQ(two.status, 0);
@@ -137,7 +137,7 @@ TEST(Practice, ThreadsPrintWhatOneThreadPrints) {
     const std::vector<std::vector<std::string>> runs = {
         {"-s", "3", "-t", "naked_triplet", "-c", "4"},        // locked thinning
         {"-s", "4", "-t", "claiming", "-c", "6"},             // search along the thinning
-        {"-s", "5", "-t", "nested_double_chain", "-c", "2"},  // stored puzzles
+        {"-s", "5", "-t", "dynamic_plus_double_chain", "-c", "2"},  // stored puzzles
         {"-s", "6", "-t", "y_cycle", "-y", "mirror", "-c", "2"},
     };
     for (const std::vector<std::string>& arguments : runs) {
