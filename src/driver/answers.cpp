@@ -29,8 +29,8 @@ void answerPuzzle(const AnswerAsked& asked, const char* text, std::size_t length
     answer->puzzle[0] = answer->solution[0] = '\0';
     answer->steps.clear();
     answer->message.clear();
-    char line[longestFieldLine + 1];
-    const std::size_t kept = length < longestFieldLine ? length : longestFieldLine;
+    char line[longestPuzzleText + 1];
+    const std::size_t kept = length < longestPuzzleText ? length : longestPuzzleText;
     std::memcpy(line, text, kept);
     line[kept] = '\0';
     const char* puzzle = line;

@@ -7,10 +7,10 @@
 
 #include "api/puzzle_text.h"
 
-/// The start of one input line: its first bytes, up to longestFieldLine, and whether it had
+/// The start of one input line: its first bytes, up to longestPuzzleText, and whether it had
 /// any byte at all (a last line without a line end counts only then).
 struct LineHead {
-    char text[longestFieldLine];
+    char text[longestPuzzleText];
     int length;
     bool seen;
 };
