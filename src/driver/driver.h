@@ -65,6 +65,7 @@ struct AnswerAsked {
     Action action;
     bool withPuzzle;
     bool withSolution;
+    bool withCandidates;  // a position's candidates (Answer::candidates)
 };
 
 /// What a run of `action` in `format` asks of each answer.

@@ -50,6 +50,8 @@ bool needsSolution(Format format, Action action) { return action != Action::solv
 
 bool needsPuzzle(Format format) { return format == Format::json || format == Format::svg || isBinary(format); }
 
+bool showsCandidates(Format format) { return format == Format::json || format == Format::grid; }
+
 void writeMade(Writer* writer, const nonet_puzzle& made, const nonet_rating* rating, Output* out) {
     switch (writer->format) {
         case Format::fields: writeFieldsMade(*writer, made, out); break;
