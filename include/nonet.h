@@ -282,10 +282,10 @@ typedef struct nonet_hint_result {
 
 /* The next step from a player's position: `position` is the puzzle with the digits the
  * player placed (any form nonet reads), or a position with the player's own candidates (the
- * 729 form), or NULL for the bare puzzle. A cell with one candidate holds that digit, which
- * is then no candidate of its peers. NONET_OK with the step the rater takes next from there
- * (the easiest technique that makes progress on those candidates: never a step the player
- * already made); NONET_WRONG_DIGITS with the mistakes: the cells whose digits differ from
+ * 729 form), or NULL for the bare puzzle. NONET_OK with the step the rater takes next from
+ * there: the first step nonet_explain takes from the same position (the easiest technique
+ * that makes progress on those candidates, so never a step the player already made; a cell
+ * whose one candidate a peer still has is a single still to be placed); NONET_WRONG_DIGITS with the mistakes: the cells whose digits differ from
  * the solution, and the cells whose candidates struck out the solution's digit, each with
  * its digit; NONET_SOLVED when the position is the complete solution; NONET_NO_STEP_FOUND
  * when no technique makes progress within the work limit; the statuses of nonet_rate for

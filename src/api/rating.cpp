@@ -86,34 +86,28 @@ bool forwardStep(const rater::Step& step, const char* line, void* context) {
     return call->onStep(&call->step, call->context) == 0;
 }
 
-// The player's mistakes in `candidates` into `result`: the cells holding a digit that is not
-// the solution's (that digit), and the cells whose candidates lost the solution's digit (that
-// digit), ascending. Returns how many.
-int findMistakes(const std::uint16_t* candidates, const int* solution, nonet_hint_result* result) {
+// The player's mistakes in `reached` into `result`: the cells holding a digit that is not the
+// solution's (that digit), and, when the player gave candidates, the cells whose candidates
+// lost the solution's digit (that digit), ascending. Returns how many.
+int findMistakes(const api::Position& reached, const std::uint16_t* candidates, const int* solution,
+                 nonet_hint_result* result) {
     result->wrong_count = 0;
     for (int cell = 0; cell < api::cellCount; ++cell) {
-        const unsigned mask = candidates[cell];
-        const unsigned answer = 1u << (solution[cell] - 1);
-        if ((mask & answer) != 0) continue;
-        const bool holdsDigit = mask != 0 && (mask & (mask - 1)) == 0;
+        const int held = reached.values[cell];
+        const bool struckOut = reached.hasCandidates && held == 0 && (candidates[cell] >> (solution[cell] - 1) & 1u) == 0;
+        if ((held == 0 || held == solution[cell]) && !struckOut) continue;
         result->wrong_cells[result->wrong_count] = cell;
-        result->wrong_digits[result->wrong_count++] =
-            holdsDigit ? std::countr_zero(mask) + 1 : solution[cell];
+        result->wrong_digits[result->wrong_count++] = held != 0 ? held : solution[cell];
     }
     return result->wrong_count;
 }
 
 // NONET_WRONG_DIGITS with a message that counts the mistakes: the digits that are not the
 // solution's, and the answers struck out (the first named).
-nonet_status failMistakes(const std::uint16_t* candidates, const nonet_hint_result& result) {
-    int wrongDigits = 0, firstStruck = -1;
-    for (int k = 0; k < result.wrong_count; ++k) {
-        const unsigned mask = candidates[result.wrong_cells[k]];
-        if (mask != 0 && (mask & (mask - 1)) == 0)
-            ++wrongDigits;
-        else if (firstStruck < 0)
-            firstStruck = k;
-    }
+nonet_status failMistakes(const api::Position& reached, const nonet_hint_result& result) {
+    int firstStruck = -1;
+    for (int k = 0; k < result.wrong_count && firstStruck < 0; ++k)
+        if (reached.values[result.wrong_cells[k]] == 0) firstStruck = k;
     const int wrong = result.wrong_count;
     if (firstStruck < 0)
         return api::fail(NONET_WRONG_DIGITS, "%d digit%s of the position %s not the solution's", wrong,
@@ -139,17 +133,16 @@ nonet_status checkGivensKept(const int* puzzle, const api::Position& position) {
 }
 
 // The player's position as candidates: read from `position` (NULL: the bare puzzle), whose
-// givens must be the puzzle's.
-nonet_status readPlayerPosition(const api::Position& puzzle, const char* position,
+// givens must be the puzzle's; digits alone have the candidates they leave.
+nonet_status readPlayerPosition(const api::Position& puzzle, const char* position, api::Position* reached,
                                 std::uint16_t* candidates) {
-    api::Position reached = puzzle;
+    *reached = puzzle;
     if (position != nullptr) {
-        if (const nonet_status status = api::readPosition(position, &reached); status != NONET_OK)
+        if (const nonet_status status = api::readPosition(position, reached); status != NONET_OK)
             return status;
     }
-    if (const nonet_status status = checkGivensKept(puzzle.values, reached); status != NONET_OK)
-        return status;
-    api::candidatesOf(reached, candidates);
+    if (const nonet_status status = checkGivensKept(puzzle.values, *reached); status != NONET_OK) return status;
+    api::candidatesOf(*reached, candidates);
     return NONET_OK;
 }
 
@@ -205,10 +198,11 @@ NONET_API nonet_status nonet_hint(const char* puzzle, const char* position, none
             start, static_cast<int>(api::countPositionSolutions(start, 2, solution)));
         status != NONET_OK)
         return status;
+    api::Position player;
     std::uint16_t reached[api::cellCount];
-    if (const nonet_status status = readPlayerPosition(start, position, reached); status != NONET_OK)
+    if (const nonet_status status = readPlayerPosition(start, position, &player, reached); status != NONET_OK)
         return status;
-    if (findMistakes(reached, solution, result) > 0) return failMistakes(reached, *result);
+    if (findMistakes(player, reached, solution, result) > 0) return failMistakes(player, *result);
     if (isSolved(reached, solution)) return api::fail(NONET_SOLVED, "position is solved");
     rater::Step step;
     const int status = rater::nextStepFrom(reached, solution, &step);

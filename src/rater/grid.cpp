@@ -75,22 +75,6 @@ bool loadGridFromCandidates(const std::uint16_t* candidates, Grid* grid) {
     return true;
 }
 
-bool loadPlayerGrid(const std::uint16_t* candidates, Grid* grid) {
-    loadEmptyCells(candidates, grid);
-    unsigned heldInUnit[unitCount] = {};
-    for (int cell = 0; cell < cellCount; ++cell) {
-        const unsigned mask = candidates[cell] & allDigitMask;
-        if (mask == 0) return false;
-        if (!hasOneDigit(mask)) continue;
-        for (const int unit : geometry.cellUnits[cell]) {
-            if (heldInUnit[unit] & mask) return false;
-            heldInUnit[unit] |= mask;
-        }
-        placeDigit(grid, cell, lowestDigit(mask));
-    }
-    return true;
-}
-
 // Branch-free on purpose: looping over the cell's candidates and over the peers that hold
 // the digit mispredicted often enough to make this a tenth of an easy puzzle's time.
 void placeDigit(Grid* grid, int cell, int digit) {

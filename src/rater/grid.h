@@ -203,11 +203,6 @@ bool loadGrid(const int* puzzle, Grid* grid);
 /// Returns false when a cell has no candidate.
 bool loadGridFromCandidates(const std::uint16_t* candidates, Grid* grid);
 
-/// The position a player sees: a cell with one candidate holds that digit, and its peers
-/// lose the digit (placing it rules it out there). Returns false when a cell has no
-/// candidate or two cells of a unit hold the same digit.
-bool loadPlayerGrid(const std::uint16_t* candidates, Grid* grid);
-
 /// Places `digit` in `cell` and removes it from the cell's peers. None: the caller checks
 /// that `cell` may take `digit`.
 void placeDigit(Grid* grid, int cell, int digit);

@@ -206,7 +206,7 @@ int nextStepFrom(const std::uint16_t* candidates, const int* solution, Step* ste
     if (!reserveScratch()) return rateNoMemory;
     Grid grid;
     Solution known;
-    if (!loadPlayerGrid(candidates, &grid)) return rateBounded;  // the caller checked it against the solution
+    if (!loadGridFromCandidates(candidates, &grid)) return rateBounded;  // the caller checked it against the solution
     for (int cell = 0; cell < cellCount; ++cell) {
         known.digits[cell] = solution[cell];
         known.bits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));

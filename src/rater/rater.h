@@ -61,7 +61,7 @@ int explainPuzzle(const int* puzzle, Rating* rating, StepSink sink, void* contex
 int explainPosition(const std::uint16_t* candidates, Rating* rating, StepSink sink, void* context);
 
 /// The step the path takes next from a player's position, given by each cell's candidates
-/// (a cell with one candidate holds it, and its peers lose it; see loadPlayerGrid): the
+/// and read as ratePosition reads them (the step explainPosition takes first): the
 /// candidates keep every digit of `solution`, the only solution of its puzzle. With the work
 /// limit of a rating. Returns rateDone with `step` filled, rateBounded when no step was found
 /// within the limit (or none agrees with the solution), rateNoMemory.
