@@ -105,7 +105,8 @@ std::vector<Step> explain(const std::string& puzzle) {
     return steps;
 }
 
-// A Step, the list of the cells whose digits are wrong, or None when the position is solved.
+// A Step; the mistakes as [(cell, digit)]: a wrong digit the cell holds, or the cell's answer
+// that its candidates struck out; or None when the position is solved.
 py::object hint(const std::string& puzzle, const std::optional<std::string>& position) {
     auto result = std::make_unique<nonet_hint_result>();
     nonet_status status;
@@ -115,8 +116,11 @@ py::object hint(const std::string& puzzle, const std::optional<std::string>& pos
     }
     if (status == NONET_OK) return py::cast(stepOf(result->step));
     if (status == NONET_SOLVED) return py::none();
-    if (status == NONET_WRONG_DIGITS)
-        return py::cast(std::vector<int>(result->wrong_cells, result->wrong_cells + result->wrong_count));
+    if (status == NONET_WRONG_DIGITS) {
+        std::vector<CellDigit> mistakes;
+        for (int k = 0; k < result->wrong_count; ++k) mistakes.emplace_back(result->wrong_cells[k], result->wrong_digits[k]);
+        return py::cast(mistakes);
+    }
     raise(status);
 }
 
@@ -204,7 +208,10 @@ PYBIND11_MODULE(nonet, m) {
     m.doc() =
         "Make, solve, rate and explain 9x9 number-placement puzzles (sudoku).\n\n"
         "Grids are strings of 81 characters, row by row, '.' (or '0') for an empty cell; a puzzle\n"
-        "may also be a line of the nonet command line's own output. Cells are 0..80 row by row.\n"
+        "may also be a line of the nonet command line's own output, text laid out for people (81\n"
+        "cells with spaces, a board of -f grid), or a position with candidates: 729 characters,\n"
+        "nine per cell, the digit d at place d where it is a candidate and '.' where it is not (a\n"
+        "cell with one candidate holds it). Cells are 0..80 row by row.\n"
         "Ratings are on the Sudoku Explainer scale (7.2). Calls release the GIL.";
     m.attr("__version__") = nonet_version();
 
@@ -243,9 +250,11 @@ PYBIND11_MODULE(nonet, m) {
           "The puzzle's Rating. ValueError: not a puzzle, or not exactly one solution.");
     m.def("explain", &explain, py::arg("puzzle"), "The solving path: a list of Step, as nonet -e gives it.");
     m.def("hint", &hint, py::arg("puzzle"), py::arg("position") = py::none(),
-          "The next Step from the player's position (the puzzle with the digits placed; the bare\n"
-          "puzzle when None); a list of the cells whose digits are wrong, when some are; None when\n"
-          "the position is solved.");
+          "The next Step from the player's position (the puzzle with the digits placed, or a\n"
+          "position with the player's own candidates; the bare puzzle when None): the first step\n"
+          "explain() takes from it. When the position holds mistakes, a list of (cell, digit): the\n"
+          "wrong digit a cell holds, or the answer the player struck out of a cell's candidates.\n"
+          "None when the position is solved.");
     m.def("generate", &generate, py::kw_only(), py::arg("seed") = py::none(), py::arg("level") = py::none(),
           py::arg("symmetry") = py::none(), py::arg("n") = py::none(), py::arg("g") = 0,
           "One Puzzle, the one `nonet` prints for the same options (-s, -l, -y, -n, -g).");

@@ -93,10 +93,49 @@ def test_hint_gives_the_next_step_the_wrong_cells_or_none():
     position = HIDDEN_PAIR[:cell] + str(digit) + HIDDEN_PAIR[cell + 1:]
     assert nonet.hint(HIDDEN_PAIR, position).text == steps[1].text
     wrong = HIDDEN_PAIR[:2] + "1" + HIDDEN_PAIR[3:78] + "9" + HIDDEN_PAIR[79:]
-    assert nonet.hint(HIDDEN_PAIR, wrong) == [2, 78]
+    assert nonet.hint(HIDDEN_PAIR, wrong) == [(2, 1), (78, 9)]
     assert nonet.hint(HIDDEN_PAIR, SOLUTION) is None
     with pytest.raises(ValueError, match="erases the given 6 at r1c1"):
         nonet.hint(HIDDEN_PAIR, "." + HIDDEN_PAIR[1:])
+
+
+def peers(cell):
+    row, column = divmod(cell, 9)
+    return {c for c in range(81) if c != cell and (
+        c // 9 == row or c % 9 == column or (c // 27 == cell // 27 and c % 9 // 3 == column // 3))}
+
+
+def candidates_of(grid):
+    """The position of a grid: each empty cell with the digits its peers' givens leave."""
+    places = []
+    for cell, c in enumerate(grid):
+        taken = {grid[p] for p in peers(cell)}
+        places.append("".join(str(d) if (c == str(d) or (c in ".0" and str(d) not in taken)) else "."
+                              for d in range(1, 10)))
+    return places
+
+
+def test_hint_from_a_position_names_a_struck_out_answer_and_gets_past_removals():
+    places = candidates_of(HIDDEN_PAIR)
+    struck = list(places)
+    answer = SOLUTION[2]  # r1c3
+    struck[2] = places[2].replace(answer, ".")
+    assert nonet.hint(HIDDEN_PAIR, "".join(struck)) == [(2, int(answer))]
+    assert nonet.solve("".join(struck)) is None
+    # Hints applied one after another, removals too, reach the solution; none comes twice.
+    position, seen = list(places), set()
+    while (step := nonet.hint(HIDDEN_PAIR, "".join(position))) is not None:
+        assert step.text not in seen
+        seen.add(step.text)
+        for cell, digit in step.placed:  # the digit placed, and struck from its peers
+            position[cell] = "." * (digit - 1) + str(digit) + "." * (9 - digit)
+            for peer in peers(cell):
+                position[peer] = position[peer][:digit - 1] + "." + position[peer][digit:]
+        for cell, digit in step.removed:
+            position[cell] = position[cell][:digit - 1] + "." + position[cell][digit:]
+    assert any(step_text.startswith("3.4 Hidden Pair") for step_text in seen)
+    assert nonet.solve("".join(position)) == SOLUTION
+    assert nonet.rate("".join(places)).rating == nonet.rate(HIDDEN_PAIR).rating
 
 
 @pytest.mark.parametrize("options, arguments", [
