@@ -86,15 +86,28 @@ bool forwardStep(const rater::Step& step, const char* line, void* context) {
     return call->onStep(&call->step, call->context) == 0;
 }
 
+// True when a peer of `cell` holds `digit` in `reached`.
+bool peerHolds(const api::Position& reached, int cell, int digit) {
+    for (int other = 0; other < api::cellCount; ++other) {
+        const bool peer = other / 9 == cell / 9 || other % 9 == cell % 9 ||
+                          (other / 27 == cell / 27 && other % 9 / 3 == cell % 9 / 3);
+        if (peer && other != cell && reached.values[other] == digit) return true;
+    }
+    return false;
+}
+
 // The player's mistakes in `reached` into `result`: the cells holding a digit that is not the
 // solution's (that digit), and, when the player gave candidates, the cells whose candidates
-// lost the solution's digit (that digit), ascending. Returns how many.
+// lost the solution's digit (that digit), ascending; not those whose answer a peer's wrong
+// digit rules out, where the mistake is that digit. Returns how many.
 int findMistakes(const api::Position& reached, const std::uint16_t* candidates, const int* solution,
                  nonet_hint_result* result) {
     result->wrong_count = 0;
     for (int cell = 0; cell < api::cellCount; ++cell) {
         const int held = reached.values[cell];
-        const bool struckOut = reached.hasCandidates && held == 0 && (candidates[cell] >> (solution[cell] - 1) & 1u) == 0;
+        const bool struckOut = reached.hasCandidates && held == 0 &&
+                               (candidates[cell] >> (solution[cell] - 1) & 1u) == 0 &&
+                               !peerHolds(reached, cell, solution[cell]);
         if ((held == 0 || held == solution[cell]) && !struckOut) continue;
         result->wrong_cells[result->wrong_count] = cell;
         result->wrong_digits[result->wrong_count++] = held != 0 ? held : solution[cell];

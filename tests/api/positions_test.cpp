@@ -191,6 +191,14 @@ TEST(ApiPositionHint, NamesStruckOutAnswersAndWrongDigitsWithTheirDigits) {
     ASSERT_EQ(nonet_hint(hardPuzzle, struck.c_str(), &hint), NONET_WRONG_DIGITS);
     EXPECT_STREQ(nonet_last_message(), "1 mistake in the position: the answer 9 of r1c1 is struck out");
 
+    // A wrong digit that rules out a peer's answer is the one mistake named there.
+    std::string blamed = positionOf(hardPuzzle);
+    place(blamed, 9 * 8, 3);  // r9c1 holds 3, not 1: r9c9, whose answer is 3, loses it
+    ASSERT_EQ(nonet_hint(hardPuzzle, blamed.c_str(), &hint), NONET_WRONG_DIGITS);
+    ASSERT_EQ(hint.wrong_count, 1);
+    EXPECT_EQ(hint.wrong_cells[0], 72);
+    EXPECT_EQ(hint.wrong_digits[0], 3);
+
     std::string changed = positionOf(hardPuzzle);
     place(changed, 3, 1);  // r1c4 holds the given 2
     EXPECT_EQ(nonet_hint(hardPuzzle, changed.c_str(), &hint), NONET_INVALID_ARGUMENT);
