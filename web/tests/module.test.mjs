@@ -141,10 +141,56 @@ describe('explaining and hints', () => {
         const position = HIDDEN_PAIR.slice(0, cell) + digit + HIDDEN_PAIR.slice(cell + 1);
         assert.equal(nonet.hint(HIDDEN_PAIR, position).text, steps[1].text);
         const wrong = `${HIDDEN_PAIR.slice(0, 2)}1${HIDDEN_PAIR.slice(3, 78)}9${HIDDEN_PAIR.slice(79)}`;
-        assert.deepEqual(nonet.hint(HIDDEN_PAIR, wrong), [2, 78]);
+        assert.deepEqual(nonet.hint(HIDDEN_PAIR, wrong), [[2, 1], [78, 9]]);
         assert.equal(nonet.hint(HIDDEN_PAIR, SOLUTION), null);
         assert.throws(() => nonet.hint(HIDDEN_PAIR, `.${HIDDEN_PAIR.slice(1)}`), { status: Status.INVALID_ARGUMENT, message: 'position erases the given 6 at r1c1' });
         assert.throws(() => nonet.hint(HIDDEN_PAIR, 'short'), { status: Status.NOT_A_PUZZLE, message: 'puzzle must have 81 characters' });
+    });
+});
+
+describe('positions with candidates', () => {
+    // Nine places per cell: the digit where it is a candidate, '.' where not.
+    const placesOf = (position) => position.match(/.{9}/g);
+
+    test('readPosition gives a puzzle its givens\' candidates and a position its own; every call reads both', () => {
+        const read = nonet.readPosition(HIDDEN_PAIR);
+        assert.equal(read.hasCandidates, false);
+        assert.equal(read.position.length, 729);
+        assert.equal(placesOf(read.position)[2], '1...5.7..', 'r1c3: row, column and block leave 1 5 7');
+        assert.deepEqual(nonet.readPosition(read.position), { position: read.position, hasCandidates: true });
+        assert.equal(nonet.read(read.position), HIDDEN_PAIR.replaceAll('0', '.'));
+        assert.equal(nonet.solve(read.position), SOLUTION);
+        assert.equal(nonet.rate(read.position).rating, nonet.rate(HIDDEN_PAIR).rating);
+        // Text laid out for people: 81 cells with spaces, or a board with rules.
+        assert.equal(nonet.read([...HIDDEN_PAIR].join(' ')), HIDDEN_PAIR.replaceAll('0', '.'));
+        assert.equal(nonet.read(runNonet(['-p', HIDDEN_PAIR, '-f', 'grid'])), SOLUTION);
+    });
+
+    test('hint names an answer struck out of a cell with its digit, and gets past a step that only removes', () => {
+        const places = placesOf(nonet.readPosition(HIDDEN_PAIR).position);
+        const struck = [...places];
+        struck[2] = struck[2].replace('5', '.'); // r1c3's answer is 5
+        assert.deepEqual(nonet.hint(HIDDEN_PAIR, struck.join('')), [[2, 5]]);
+        assert.equal(nonet.solve(struck.join('')), null);
+        // Hints applied one after another, removals included, reach the solution.
+        const position = [...places];
+        let step;
+        let hints = 0;
+        while ((step = nonet.hint(HIDDEN_PAIR, position.join(''))) !== null) {
+            assert.ok(++hints < 200);
+            const { hardest, ...first } = nonet.explain(position.join(''))[0];
+            assert.deepEqual(step, first);
+            for (const [cell, digit] of step.placed) {
+                position[cell] = '.'.repeat(digit - 1) + digit + '.'.repeat(9 - digit);
+                for (let other = 0; other < 81; ++other) {
+                    const peer = other !== cell && (Math.floor(other / 9) === Math.floor(cell / 9) || other % 9 === cell % 9 ||
+                        (Math.floor(other / 27) === Math.floor(cell / 27) && Math.floor((other % 9) / 3) === Math.floor((cell % 9) / 3)));
+                    if (peer) position[other] = position[other].slice(0, digit - 1) + '.' + position[other].slice(digit);
+                }
+            }
+            for (const [cell, digit] of step.removed) position[cell] = position[cell].slice(0, digit - 1) + '.' + position[cell].slice(digit);
+        }
+        assert.equal(nonet.read(position.join('')), SOLUTION);
     });
 });
 

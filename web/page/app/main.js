@@ -1,9 +1,11 @@
 // nonet's page: new puzzles by level and symmetry (or pasted), play with digits and pencil
 // marks, hints from the player's position, and the whole solving path step by step. Every
-// call into nonet runs in a worker (client.js), so the page never waits on the rater.
+// call into nonet runs in a worker (client.js), so the page never waits on the rater. The
+// library sees the player's position whole: the digits placed and the candidates (a cell's
+// pencil marks where it has some, else those its peers' digits leave), as 729 characters.
 import { Board } from './board.js';
 import { NonetClient } from './client.js';
-import { candidatesOf, cellName, digitsOf, gridOf, peers, replayPath } from './grid.js';
+import { cellName, digitsOf, gridOf, peers, playerCandidates, positionOf, readPosition, replayPath } from './grid.js';
 import { marksOf } from './marks.js';
 
 const $ = (id) => document.getElementById(id);
@@ -12,6 +14,7 @@ const board = new Board($('board'), (cell) => select(cell));
 
 const state = {
     puzzle: null, // the grid being played
+    start: null, // the puzzle as the library takes it: the grid, or a pasted position with candidates
     solution: null,
     source: null, // {seed, level, symmetry} or {pasted: true}
     givens: Array(81).fill(false),
@@ -24,7 +27,7 @@ const state = {
     flagged: new Set(), // cells a hint found wrong
     hint: null, // {step, marks, level: 1 (where to look) | 2 (the answer)}
     explain: null, // {steps, positions, index}
-    steps: null, // the explained path of the puzzle, once asked for
+    steps: null, // {position, steps}: the explained path from a position, once asked for
     startedAt: 0,
     solvedIn: null,
     ticket: 0, // ends stale answers: every new puzzle takes the next number
@@ -53,13 +56,20 @@ function fail(error) {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
+// Wrong digits, and cells whose pencil marks struck out their answer.
 function mistakes() {
     const wrong = new Set(state.flagged);
     if (state.showMistakes && state.solution)
-        for (let cell = 0; cell < 81; ++cell)
-            if (state.digits[cell] !== 0 && String(state.digits[cell]) !== state.solution[cell]) wrong.add(cell);
+        for (let cell = 0; cell < 81; ++cell) {
+            const answer = Number(state.solution[cell]);
+            if (state.digits[cell] !== 0 ? state.digits[cell] !== answer : state.notes[cell] !== 0 && !(state.notes[cell] & (1 << answer)))
+                wrong.add(cell);
+        }
     return wrong;
 }
+
+// The player's position for the library; null before the first move (the puzzle's own start).
+const currentPosition = () => (state.history.length === 0 ? null : positionOf(state.digits, state.notes));
 
 function draw() {
     if (!state.puzzle) return;
@@ -85,8 +95,8 @@ function draw() {
         });
     } else if (state.hint) {
         Object.assign(view, { marks: state.hint.marks, revealAnswer: state.hint.level === 2 });
-        // The candidates the hint reasons with are those the position's digits leave.
-        if (state.hint.level === 2) view.notes = candidatesOf(state.digits);
+        // The candidates the hint reasons with: the player's own.
+        if (state.hint.level === 2) view.notes = playerCandidates(state.digits, state.notes);
     }
     board.draw(view);
     $('undo').disabled = state.history.length === 0;
@@ -102,7 +112,7 @@ function showRating(rating) {
 function showCommand() {
     const { source, puzzle } = state;
     $('command').textContent = source.pasted
-        ? `nonet -e ${puzzle}`
+        ? `nonet -e ${state.start ?? puzzle}`
         : `nonet -s ${source.seed} -l ${source.level} -y ${source.symmetry}`;
 }
 
@@ -122,14 +132,19 @@ setInterval(() => {
 
 // ---- Starting a puzzle ---------------------------------------------------------------------------
 
-function startPuzzle(puzzle, solution, source) {
+// `start` is a grid, or a position with candidates (729 characters): its filled cells are the
+// givens, its other cells' candidates the first pencil marks.
+function startPuzzle(start, solution, source) {
+    const position = start.length === 729 ? readPosition(start) : null;
+    const puzzle = position ? gridOf(position.digits) : start;
     Object.assign(state, {
         puzzle,
+        start,
         solution,
         source,
         givens: Array.from(puzzle, (c) => c !== '.'),
         digits: digitsOf(puzzle),
-        notes: Array(81).fill(0),
+        notes: position ? position.candidates : Array(81).fill(0),
         history: [],
         flagged: new Set(),
         hint: null,
@@ -152,7 +167,7 @@ function startPuzzle(puzzle, solution, source) {
 
 async function rateCurrent(ticket) {
     try {
-        const rating = await client.call('rate', state.puzzle);
+        const rating = await client.call('rate', state.start);
         if (ticket === state.ticket) showRating(rating);
     } catch (error) {
         if (ticket === state.ticket) fail(error);
@@ -179,25 +194,22 @@ async function newPuzzle(source) {
     }
 }
 
-// A grid typed or pasted over several lines (9 rows of 9) is joined and its spaces dropped;
-// one line is read exactly as nonet reads it.
-function pastedText(text) {
-    const lines = text.trim().split(/\r?\n/).filter((line) => line.trim() !== '');
-    return lines.length > 1 ? lines.join('').replace(/\s+/g, '') : text.trim();
-}
-
+// The library reads what people paste: 81 cells in any layout (spaces, line breaks, '|', '-'
+// and '+' between them, as nonet -f grid draws a board), a line of nonet's own output, or a
+// position with candidates (729 characters), which is played with its candidates as pencil marks.
 async function loadPuzzle(text) {
     client.cancel();
     const ticket = ++state.ticket;
     setBusy('Reading the puzzle…');
     try {
-        const puzzle = await client.call('read', pastedText(text));
-        const solution = await client.call('solve', puzzle);
+        const read = await client.call('readPosition', text.trim());
+        const start = read.hasCandidates ? read.position : await client.call('read', text.trim());
+        const solution = await client.call('solve', start);
         // Without exactly one solution the rater says which in the library's words.
-        if (solution === null) await client.call('rate', puzzle);
+        if (solution === null) await client.call('rate', start);
         if (ticket !== state.ticket) return;
-        history.replaceState(null, '', `#p=${puzzle}`);
-        startPuzzle(puzzle, solution, { pasted: true });
+        history.replaceState(null, '', `#p=${start}`);
+        startPuzzle(start, solution, { pasted: true });
         say('Puzzle loaded.');
         rateCurrent(ticket);
     } catch (error) {
@@ -267,7 +279,7 @@ function undo() {
 function fillPencilMarks() {
     if (!state.puzzle || state.explain || state.solvedIn !== null) return;
     record();
-    const candidates = candidatesOf(state.digits);
+    const candidates = playerCandidates(state.digits, Array(81).fill(0));
     state.notes = state.notes.map((_, cell) => (state.digits[cell] === 0 ? candidates[cell] : 0));
     changed();
 }
@@ -326,16 +338,34 @@ function showHintPanel(technique, text) {
     $('hint-text').textContent = text;
 }
 
+// A removal goes into the cell's pencil marks: a cell without marks gets the candidates it
+// had, less the digit, so that the next hint starts from there.
 function applyHint() {
     const { step } = state.hint;
     record();
+    const candidates = playerCandidates(state.digits, state.notes);
+    for (const [cell, digit] of step.removed) state.notes[cell] = candidates[cell] & ~(1 << digit);
     for (const [cell, digit] of step.placed) {
         state.digits[cell] = digit;
         state.notes[cell] = 0;
         for (const peer of peers(cell)) state.notes[peer] &= ~(1 << digit);
     }
-    for (const [cell, digit] of step.removed) state.notes[cell] &= ~(1 << digit);
     changed();
+}
+
+// What a hint found wrong, in words: digits to erase, answers struck out of pencil marks.
+function describeMistakes(found) {
+    const wrongDigits = found.filter(([cell]) => state.digits[cell] !== 0).map(([cell]) => cellName(cell));
+    const struck = found.filter(([cell]) => state.digits[cell] === 0).map(([cell, digit]) => `${digit} in ${cellName(cell)}`);
+    const parts = [];
+    if (wrongDigits.length > 0)
+        parts.push(`${wrongDigits.length === 1 ? 'This digit is' : 'These digits are'} not the solution's: ${wrongDigits.join(', ')}. Erase ${wrongDigits.length === 1 ? 'it' : 'them'} first.`);
+    if (struck.length > 0)
+        parts.push(`${struck.length === 1 ? 'This answer is' : 'These answers are'} struck out of the pencil marks: ${struck.join(', ')}. Mark ${struck.length === 1 ? 'it' : 'them'} again.`);
+    const summary = struck.length === 0
+        ? `${wrongDigits.length} of your digits ${wrongDigits.length === 1 ? 'is' : 'are'} wrong: ${wrongDigits.join(', ')}`
+        : `${found.length} mistake${found.length === 1 ? '' : 's'}: ${[...wrongDigits, ...struck].join(', ')}`;
+    return { text: parts.join(' '), summary };
 }
 
 // First a hint says where to look and with which technique; asked again it shows the step
@@ -357,14 +387,14 @@ async function hint() {
     const ticket = state.ticket;
     setBusy('Looking for the next step…');
     try {
-        const answer = await client.call('hint', state.puzzle, gridOf(state.digits));
+        const answer = await client.call('hint', state.start, currentPosition());
         if (ticket !== state.ticket) return;
         setBusy('');
         if (Array.isArray(answer)) {
-            state.flagged = new Set(answer);
-            const names = answer.map(cellName).join(', ');
-            showHintPanel('', `${answer.length === 1 ? 'This digit is' : 'These digits are'} not the solution's: ${names}. Erase ${answer.length === 1 ? 'it' : 'them'} first.`);
-            say(`${answer.length} of your digits ${answer.length === 1 ? 'is' : 'are'} wrong: ${names}`, 'error');
+            state.flagged = new Set(answer.map(([cell]) => cell));
+            const { text, summary } = describeMistakes(answer);
+            showHintPanel('', text);
+            say(summary, 'error');
         } else if (answer !== null) {
             state.hint = { step: answer, marks: marksOf(answer), level: 1 };
             showHintPanel(answer.technique, 'Look at the highlighted cells. Ask again for the answer.');
@@ -406,25 +436,39 @@ function scrollToStep(list, item) {
         list.scrollTop = item.offsetTop + item.offsetHeight - list.clientHeight;
 }
 
+// The path from the player's position; from the puzzle's start when the position has none
+// (a mistake in it).
+async function explainedPath(position) {
+    if (position === null) return { position: null, steps: await client.call('explain', state.start) };
+    try {
+        return { position, steps: await client.call('explain', position) };
+    } catch (error) {
+        if (error.status !== 1) throw error; // NO_SOLUTION
+        return { position: null, steps: await client.call('explain', state.start) };
+    }
+}
+
 async function explain() {
     if (!state.puzzle) return;
     const ticket = state.ticket;
+    const position = currentPosition();
     try {
-        if (!state.steps) {
+        if (!state.steps || state.steps.asked !== position) {
             setBusy('Working out the solving path…');
-            const steps = await client.call('explain', state.puzzle);
+            const path = await explainedPath(position);
             if (ticket !== state.ticket) return;
-            state.steps = steps;
+            state.steps = { asked: position, ...path };
             setBusy('');
-            say('');
+            say(path.position || position === null ? '' : 'Your position holds a mistake: the path shown starts from the puzzle.');
         }
+        const { steps, position: from } = state.steps;
         state.hint = null;
         $('hint-panel').hidden = true;
         $('hint').textContent = 'Hint';
-        state.explain = { steps: state.steps, positions: replayPath(state.puzzle, state.steps), index: 0 };
+        state.explain = { steps, positions: replayPath(state.start, steps, from ? readPosition(from) : readStart()), index: 0 };
         const list = $('step-list');
         list.replaceChildren(
-            ...state.steps.map((step, k) => {
+            ...steps.map((step, k) => {
                 const item = document.createElement('li');
                 item.textContent = step.text;
                 item.classList.toggle('hardest', Boolean(step.hardest));
@@ -433,11 +477,16 @@ async function explain() {
             }),
         );
         $('explain-panel').hidden = false;
-        $('step-hardest').disabled = !state.steps.some((step) => step.hardest);
+        $('step-hardest').disabled = !steps.some((step) => step.hardest);
         showStep(0);
     } catch (error) {
         if (ticket === state.ticket) fail(error);
     }
+}
+
+// The puzzle's own start: its givens, and a pasted position's candidates.
+function readStart() {
+    return state.start.length === 729 ? readPosition(state.start) : null;
 }
 
 function closePanels() {
