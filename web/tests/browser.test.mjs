@@ -273,3 +273,91 @@ test('the board is an ARIA grid whose cells say what they hold', async () => {
     assert.equal(await page.$eval('#board', (b) => b.getAttribute('role')), 'grid');
     await page.close();
 });
+
+/** Presses H until the puzzle is solved: each hint asked, shown, then applied (three presses). Returns the presses. */
+async function hintToTheEnd(page, limit) {
+    let presses = 0;
+    while (!(await page.$eval('#board', (b) => b.classList.contains('solved')))) {
+        assert.ok(++presses <= limit, `not solved after ${limit} presses of H: ${await text(page, '#message')}`);
+        await page.focus('.cell[tabindex="0"]');
+        await page.keyboard.press('h');
+        await page.waitForFunction(() => document.querySelector('#board').getAttribute('aria-busy') !== 'true', { timeout: 60_000 });
+        assert.notEqual(await page.$eval('#message', (e) => e.className), 'error', await text(page, '#message'));
+    }
+    return presses;
+}
+
+test('H pressed again and again solves a hard and an expert puzzle to the end, removals and all', async () => {
+    for (const [hash, name] of [['#s=7&l=hard&y=rotate180', 'hints-hard-solved'], ['#s=7&l=expert&y=none', 'hints-expert-solved']]) {
+        const { page, errors } = await openPage(hash);
+        await page.waitForSelector('#board[data-rating]');
+        const presses = await hintToTheEnd(page, 600);
+        assert.ok(presses > 3);
+        const puzzle = await page.$eval('#board', (b) => b.dataset.puzzle);
+        const solution = runNonet(['-p', puzzle, '-f', '81']).trim();
+        const shown = await page.$$eval('.cell .value', (values) => values.map((v) => v.textContent).join(''));
+        assert.equal(shown, solution);
+        assert.match(await text(page, '#message'), /^Solved in \d+:\d\d!$/);
+        await shoot(page, name);
+        assert.deepEqual(errors, []);
+        await page.close();
+    }
+});
+
+test('an answer struck out of the pencil marks is named by the hint and shown as a mistake', async () => {
+    const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`);
+    // r1c3 may hold 1, 5 or 7; its answer is 5: the player marks 1 and 7 only.
+    await page.click('.cell[data-cell="2"]');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Digit1');
+    await page.keyboard.press('Digit7');
+    await page.keyboard.up('Shift');
+    assert.deepEqual(await cellsWith(page, 'wrong'), []);
+    await page.click('#mistakes');
+    assert.deepEqual(await cellsWith(page, 'wrong'), [2], 'Show mistakes marks the cell');
+    await page.click('#mistakes');
+    await page.click('#hint');
+    await page.waitForSelector('#hint-panel:not([hidden])');
+    assert.equal(await text(page, '#hint-text'), 'This answer is struck out of the pencil marks: 5 in r1c3. Mark it again.');
+    assert.equal(await text(page, '#message'), '1 mistake: 5 in r1c3');
+    assert.deepEqual(await cellsWith(page, 'wrong'), [2]);
+    await shoot(page, 'hint-struck-out-answer');
+    // Marked again, the hint goes on with a step.
+    await page.focus('.cell[data-cell="2"]');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Digit5');
+    await page.keyboard.up('Shift');
+    await page.click('#hint');
+    await page.waitForFunction(() => document.querySelector('#hint-technique').textContent !== '');
+    assert.deepEqual(await cellsWith(page, 'wrong'), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test("pastes people make: nonet's -f grid board, 81 digits with spaces, a position with candidates", async () => {
+    const { page, errors } = await openPage(`#p=${HIDDEN_PAIR}`);
+    await page.click('#paste-box summary');
+    const paste = async (value) => {
+        await page.$eval('#paste', (e, v) => { e.value = v; }, value);
+        await page.click('#load-paste');
+        await page.waitForFunction(() => document.querySelector('#message').textContent === 'Puzzle loaded.', { timeout: 10_000 });
+    };
+    const board = runNonet(['-s', '7', '-f', 'grid']).split('\n\n')[0];
+    const puzzle7 = runNonet(['-s', '7', '-f', '81']).split('|')[0];
+    await paste(board);
+    assert.equal(await page.$eval('#board', (b) => b.dataset.puzzle), puzzle7);
+    await shoot(page, 'paste-grid');
+    await paste([...HIDDEN_PAIR].join(' '));
+    assert.equal(await page.$eval('#board', (b) => b.dataset.puzzle), HIDDEN_PAIR.replaceAll('0', '.'));
+    // A position: its cells with one candidate are the givens, the others' candidates its pencil marks.
+    const position = [...Array(81).keys()].map((cell) => {
+        if (HIDDEN_PAIR[cell] !== '0') return '.'.repeat(HIDDEN_PAIR[cell] - 1) + HIDDEN_PAIR[cell] + '.'.repeat(9 - HIDDEN_PAIR[cell]);
+        return cell === 2 ? '1...5.7..' : '123456789';
+    }).join('');
+    await paste(position);
+    assert.equal(await page.$eval('.cell[data-cell="2"] .notes', (e) => e.textContent), '157');
+    assert.equal(await page.$eval('.cell[data-cell="3"] .notes', (e) => e.textContent), '123456789');
+    await shoot(page, 'paste-position');
+    assert.deepEqual(errors, []);
+    await page.close();
+});

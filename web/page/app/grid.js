@@ -70,10 +70,11 @@ export function positionOf(digits, notes) {
 }
 
 /**
- * {digits, candidates} from a position's 729 characters, as the library reads one: a cell is
- * filled when it has one candidate that none of its peers has; other cells keep their candidates.
+ * {digits, candidates} from a position's 729 characters: a cell with one candidate holds it
+ * (a pasted position's givens); with `asRated`, as the library rates one, only when none of
+ * its peers has that candidate (the start of its path). Other cells keep their candidates.
  */
-export function readPosition(position) {
+export function readPosition(position, asRated = false) {
     const masks = Array.from({ length: 81 }, (_, cell) => {
         let mask = 0;
         for (let digit = 1; digit <= 9; ++digit) if (position[9 * cell + digit - 1] === String(digit)) mask |= 1 << digit;
@@ -83,7 +84,7 @@ export function readPosition(position) {
     const candidates = [...masks];
     masks.forEach((mask, cell) => {
         const single = mask !== 0 && (mask & (mask - 1)) === 0;
-        if (single && peersOf[cell].every((peer) => (masks[peer] & mask) === 0)) {
+        if (single && (!asRated || peersOf[cell].every((peer) => (masks[peer] & mask) === 0))) {
             digits[cell] = Math.log2(mask);
             candidates[cell] = 0;
         }

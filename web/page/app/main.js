@@ -353,6 +353,19 @@ function applyHint() {
     changed();
 }
 
+// The library found the position solved: every cell has one candidate left, its answer, but
+// cells whose marks came down to one hold no digit yet: they get it.
+function fillLastCandidates() {
+    record();
+    const candidates = playerCandidates(state.digits, state.notes);
+    for (let cell = 0; cell < 81; ++cell)
+        if (state.digits[cell] === 0) {
+            state.digits[cell] = Math.log2(candidates[cell]);
+            state.notes[cell] = 0;
+        }
+    changed();
+}
+
 // What a hint found wrong, in words: digits to erase, answers struck out of pencil marks.
 function describeMistakes(found) {
     const wrongDigits = found.filter(([cell]) => state.digits[cell] !== 0).map(([cell]) => cellName(cell));
@@ -395,7 +408,9 @@ async function hint() {
             const { text, summary } = describeMistakes(answer);
             showHintPanel('', text);
             say(summary, 'error');
-        } else if (answer !== null) {
+        } else if (answer === null) {
+            fillLastCandidates();
+        } else {
             state.hint = { step: answer, marks: marksOf(answer), level: 1 };
             showHintPanel(answer.technique, 'Look at the highlighted cells. Ask again for the answer.');
             $('hint').textContent = 'Show answer';
@@ -465,7 +480,7 @@ async function explain() {
         state.hint = null;
         $('hint-panel').hidden = true;
         $('hint').textContent = 'Hint';
-        state.explain = { steps, positions: replayPath(state.start, steps, from ? readPosition(from) : readStart()), index: 0 };
+        state.explain = { steps, positions: replayPath(state.start, steps, from ? readPosition(from, true) : readStart()), index: 0 };
         const list = $('step-list');
         list.replaceChildren(
             ...steps.map((step, k) => {
@@ -486,7 +501,7 @@ async function explain() {
 
 // The puzzle's own start: its givens, and a pasted position's candidates.
 function readStart() {
-    return state.start.length === 729 ? readPosition(state.start) : null;
+    return state.start.length === 729 ? readPosition(state.start, true) : null;
 }
 
 function closePanels() {
