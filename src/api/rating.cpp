@@ -218,7 +218,7 @@ NONET_API nonet_status nonet_hint(const char* puzzle, const char* position, none
     if (findMistakes(player, reached, solution, result) > 0) return failMistakes(player, *result);
     if (isSolved(reached, solution)) return api::fail(NONET_SOLVED, "position is solved");
     rater::Step step;
-    const int status = rater::nextStepFrom(reached, solution, &step);
+    const int status = rater::nextStepFrom(player.values, player.hasCandidates ? reached : nullptr, solution, &step);
     if (status == rater::rateNoMemory) return api::fail(NONET_OUT_OF_MEMORY, "out of memory for the rater");
     if (status != rater::rateDone) return api::fail(NONET_NO_STEP_FOUND, "no step found within the work limit");
     char line[NONET_STEP_TEXT_SIZE];

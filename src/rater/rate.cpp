@@ -202,11 +202,12 @@ int explainPosition(const std::uint16_t* candidates, Rating* rating, StepSink si
     return explainPath({nullptr, candidates}, rating, sink, context, workBudgetPerPuzzle);
 }
 
-int nextStepFrom(const std::uint16_t* candidates, const int* solution, Step* step) {
+int nextStepFrom(const int* position, const std::uint16_t* candidates, const int* solution, Step* step) {
     if (!reserveScratch()) return rateNoMemory;
     Grid grid;
     Solution known;
-    if (!loadGridFromCandidates(candidates, &grid)) return rateBounded;  // the caller checked it against the solution
+    const PathStart start{candidates != nullptr ? nullptr : position, candidates};
+    if (!loadStart(start, &grid)) return rateBounded;  // the caller checked it against the solution
     for (int cell = 0; cell < cellCount; ++cell) {
         known.digits[cell] = solution[cell];
         known.bits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));

@@ -60,12 +60,13 @@ int explainPuzzle(const int* puzzle, Rating* rating, StepSink sink, void* contex
 /// explainPuzzle for a position given by its candidates, as ratePosition reads it.
 int explainPosition(const std::uint16_t* candidates, Rating* rating, StepSink sink, void* context);
 
-/// The step the path takes next from a player's position, given by each cell's candidates
-/// and read as ratePosition reads them (the step explainPosition takes first): the
-/// candidates keep every digit of `solution`, the only solution of its puzzle. With the work
-/// limit of a rating. Returns rateDone with `step` filled, rateBounded when no step was found
-/// within the limit (or none agrees with the solution), rateNoMemory.
-int nextStepFrom(const std::uint16_t* candidates, const int* solution, Step* step);
+/// The step the path takes next from a player's position: `position`, 81 values (a grid with
+/// some digits placed), or when `candidates` is not null each cell's candidates, read as
+/// ratePosition reads them; the step explainPuzzle or explainPosition takes first. The
+/// position agrees with `solution`, the only solution of its puzzle. With the work limit of a
+/// rating. Returns rateDone with `step` filled, rateBounded when no step was found within
+/// the limit (or none agrees with the solution), rateNoMemory.
+int nextStepFrom(const int* position, const std::uint16_t* candidates, const int* solution, Step* step);
 
 /// Frees the calling thread's working memory now; its next rating makes it again.
 void releaseThreadMemory();
