@@ -77,7 +77,7 @@ struct Read {
 // The string member `name` of a JSON object at `at` (after "{" or ","), `size` characters
 // long, as nonet reads it; "" when it is not there.
 std::string jsonMember(const std::string& head, size_t at, const std::string& name, size_t size, size_t* end) {
-    for (const std::string token : {name, std::string(":"), std::string("\"")}) {
+    for (const std::string& token : {name, std::string(":"), std::string("\"")}) {
         at = head.find_first_not_of(" \t\r\n", at);
         if (at == std::string::npos || head.compare(at, token.size(), token) != 0) return "";
         at += token.size();

@@ -41,13 +41,18 @@ void appendBoard(const char* grid, Output* out) {
     }
 }
 
+// The character of `place` (0..8) of `cell`'s candidates in a position's 729.
+char placeOf(const std::string& candidates, int cell, int place) {
+    return candidates[static_cast<std::size_t>(9 * cell + place)];
+}
+
 // Each column's width in characters: its most candidates in a cell.
 void columnWidths(const std::string& candidates, int* widths) {
     for (int column = 0; column < 9; ++column) {
         widths[column] = 1;
         for (int row = 0; row < 9; ++row) {
             int count = 0;
-            for (int place = 0; place < 9; ++place) count += candidates[81 * row + 9 * column + place] != '.';
+            for (int place = 0; place < 9; ++place) count += placeOf(candidates, 9 * row + column, place) != '.';
             if (count > widths[column]) widths[column] = count;
         }
     }
@@ -59,7 +64,7 @@ void appendPencilRow(const std::string& candidates, int row, const int* widths, 
         if (column > 0) line.append(column % 3 == 0 ? " | " : " ");
         std::size_t written = 0;
         for (int place = 0; place < 9; ++place) {
-            const char c = candidates[81 * row + 9 * column + place];
+            const char c = placeOf(candidates, 9 * row + column, place);
             if (c != '.') line.push_back(c), ++written;
         }
         line.append(static_cast<std::size_t>(widths[column]) - written, ' ');
