@@ -11,19 +11,20 @@ enum class LineKind { row, rule, blank, other };
 bool isCell(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 // What a line is to a board: a row holds nine cells and nothing but blanks and '|' beside
-// them; a rule holds '-' and nothing but '+', '|' and blanks beside.
+// them; a rule holds '-' and nothing but '+', '|' and blanks beside. A puzzle line is told
+// apart by its tenth cell, so that the lines of -p - cost a few comparisons here.
 LineKind kindOf(const LineHead& line) {
-    int cells = 0, dashes = 0, others = 0;
+    int cells = 0, dashes = 0;
     for (int at = 0; at < line.length; ++at) {
         const char c = line.text[at];
-        if (isCell(c))
-            ++cells;
-        else if (c == '-')
+        if (isCell(c)) {
+            if (++cells > 9) return LineKind::other;
+        } else if (c == '-') {
             ++dashes;
-        else if (c != ' ' && c != '\t' && c != '\r' && c != '|' && c != '+')
-            ++others;
+        } else if (c != ' ' && c != '\t' && c != '\r' && c != '|' && c != '+') {
+            return LineKind::other;
+        }
     }
-    if (others > 0) return LineKind::other;
     if (cells == 9 && dashes == 0) return LineKind::row;
     if (cells == 0 && dashes > 0) return LineKind::rule;
     if (cells == 0 && dashes == 0) return LineKind::blank;
@@ -65,7 +66,8 @@ bool readPuzzleText(InputBuffer* in, BoardReader* reader, LineHead* text) {
             if (reader->released == reader->pendingCount) reader->pendingCount = reader->released = 0;
             return true;
         }
-        LineHead& line = reader->pending[reader->pendingCount];
+        // Outside a board a line is read where the caller wants it: most lines are no rows.
+        LineHead& line = reader->rows == 0 ? *text : reader->pending[reader->pendingCount];
         if (!readLine(in, &line)) {
             if (reader->rows == 0) return false;
             breakBoard(reader);
@@ -90,11 +92,11 @@ bool readPuzzleText(InputBuffer* in, BoardReader* reader, LineHead* text) {
         if (kind == LineKind::blank && reader->afterBoard) continue;
         reader->afterBoard = false;
         if (kind == LineKind::row) {
+            reader->pending[0] = line;
             reader->rows = 1;
             reader->pendingCount = 1;
             continue;
         }
-        *text = line;
         return true;
     }
 }
