@@ -172,7 +172,7 @@ nonet_generate_options generateOptionsOf(const Settings& settings) {
 }
 
 int threadsOf(int jobs) {
-    constexpr int mostThreads = 256;  // -j above this gets this many
+    constexpr int mostThreads = mostWorkerThreads;  // -j above this gets this many
     if (jobs == 0) {
         const unsigned cores = std::thread::hardware_concurrency();
         return cores == 0 ? 1 : static_cast<int>(cores < mostThreads ? cores : mostThreads);
