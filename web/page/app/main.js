@@ -1,13 +1,24 @@
 // nonet's page: new puzzles by level and symmetry (or pasted), play with digits and pencil
 // marks, hints from the player's position, and the whole solving path step by step. Every
-// call into nonet runs in a worker (client.js), so the page never waits on the rater.
+// call into nonet runs in a worker (client.js), so the page never waits on the rater. The
+// game in play is kept in local storage (saved.js) and resumed on the next visit.
 import { Board } from './board.js';
 import { NonetClient } from './client.js';
 import { candidatesOf, cellName, digitsOf, gridOf, peers, replayPath } from './grid.js';
+import { levelChoice, symmetryChoice } from './choices.js';
 import { marksOf } from './marks.js';
+import { gameOf, loadGame, saveGame } from './saved.js';
 
 const $ = (id) => document.getElementById(id);
 const client = new NonetClient(new URL('./worker.js', import.meta.url));
+const storage = (() => {
+    try {
+        return window.localStorage;
+    } catch {
+        return null; // storage refused (a sandbox, a privacy setting): games are not kept
+    }
+})();
+const invalidArgument = 4; // the library's status for a level or symmetry it does not know
 const board = new Board($('board'), (cell) => select(cell));
 
 const state = {
@@ -28,6 +39,7 @@ const state = {
     startedAt: 0,
     solvedIn: null,
     ticket: 0, // ends stale answers: every new puzzle takes the next number
+    wrongSaid: false, // the message names wrong digits: it goes when they change
 };
 
 // ---- Messages and busy state -----------------------------------------------------------------
@@ -120,34 +132,62 @@ setInterval(() => {
     if (state.puzzle && state.solvedIn === null) $('timer').textContent = elapsedText(performance.now() - state.startedAt);
 }, 1000);
 
+// ---- Keeping the game ----------------------------------------------------------------------------
+
+function keepGame() {
+    if (!state.puzzle) return;
+    const elapsed = state.solvedIn ?? performance.now() - state.startedAt;
+    saveGame(storage, gameOf(state, elapsed));
+}
+
+// The time played is kept when the page goes away (a reload, a closed tab, a phone switching
+// apps); every move is kept as it is made.
+addEventListener('pagehide', keepGame);
+document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && keepGame());
+
 // ---- Starting a puzzle ---------------------------------------------------------------------------
 
-function startPuzzle(puzzle, solution, source) {
+// Starts `puzzle`, or resumes `saved` (a kept game of the same puzzle) where it was left.
+function startPuzzle(puzzle, solution, source, saved = null) {
+    const resumed = saved !== null && saved.puzzle === puzzle;
     Object.assign(state, {
         puzzle,
         solution,
         source,
         givens: Array.from(puzzle, (c) => c !== '.'),
-        digits: digitsOf(puzzle),
-        notes: Array(81).fill(0),
-        history: [],
+        digits: resumed ? [...saved.digits] : digitsOf(puzzle),
+        notes: resumed ? [...saved.notes] : Array(81).fill(0),
+        history: resumed ? saved.history.map((p) => ({ digits: [...p.digits], notes: [...p.notes] })) : [],
         flagged: new Set(),
         hint: null,
         explain: null,
         steps: null,
-        startedAt: performance.now(),
-        solvedIn: null,
+        startedAt: performance.now() - (resumed ? saved.elapsed : 0),
+        solvedIn: resumed ? saved.solvedIn : null,
+        wrongSaid: false,
     });
-    state.selected = state.givens.indexOf(false);
+    // A complete grid is solved before it is played: nothing to time.
+    if (!puzzle.includes('.')) state.solvedIn = 0;
+    state.selected = Math.max(0, state.givens.indexOf(false));
     $('board').dataset.puzzle = puzzle;
     delete $('board').dataset.rating;
-    $('timer').textContent = '0:00';
+    $('timer').textContent = elapsedText(state.solvedIn ?? performance.now() - state.startedAt);
     closePanels();
     showRating(null);
     showCommand();
     setBusy('');
     draw();
+    keepGame();
     if (window.nonetTiming.firstPuzzle === undefined) window.nonetTiming.firstPuzzle = performance.now();
+    return resumed;
+}
+
+// What the page says of a puzzle it starts: a game resumed, a grid with nothing to solve, or `fresh`.
+function sayStarted(resumed, fresh) {
+    if (!state.puzzle.includes('.')) say('This grid is complete: there is nothing to solve. Make or paste another puzzle.', 'done');
+    else if (resumed && state.solvedIn !== null) say(`Solved in ${elapsedText(state.solvedIn)}.`, 'done');
+    else if (resumed) say('Your game is back as you left it.');
+    else say(fresh);
 }
 
 async function rateCurrent(ticket) {
@@ -163,20 +203,37 @@ function randomSeed() {
     return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-async function newPuzzle(source) {
+// Makes the puzzle of `source` ({seed, level, symmetry}), resuming `saved` when it is that
+// puzzle's game. A level or symmetry the library refuses (one read from the address) is
+// said, and the page's default level or symmetry is taken instead.
+async function newPuzzle(source, saved = null) {
     client.cancel();
     const ticket = ++state.ticket;
     setBusy(`Making a ${source.level} puzzle…`);
-    try {
-        const made = await client.call('generate', source);
-        if (ticket !== state.ticket) return;
-        history.replaceState(null, '', `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
-        startPuzzle(made.puzzle, made.solution, source);
-        say(`A new ${source.level} puzzle. Select a cell and type a digit.`);
-        rateCurrent(ticket);
-    } catch (error) {
-        if (ticket === state.ticket) fail(error);
+    const refused = [];
+    let made = null;
+    while (made === null) {
+        try {
+            made = await client.call('generate', source);
+        } catch (error) {
+            if (ticket !== state.ticket) return;
+            const level = error.message.startsWith('Level') && source.level !== defaultLevel;
+            const symmetry = error.message.startsWith('Symmetry') && source.symmetry !== defaultSymmetry;
+            if (error.status !== invalidArgument || (!level && !symmetry)) {
+                fail(error);
+                return;
+            }
+            refused.push(error.message);
+            source = { ...source, ...(level ? { level: defaultLevel } : { symmetry: defaultSymmetry }) };
+            showSetup(source);
+        }
     }
+    if (ticket !== state.ticket) return;
+    history.replaceState(null, '', `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
+    const resumed = startPuzzle(made.puzzle, made.solution, source, saved);
+    if (refused.length > 0) say(`${refused.join('. ')}. Here is a ${source.level} puzzle, symmetry ${source.symmetry}, instead.`, 'error');
+    else sayStarted(resumed, `A new ${source.level} puzzle. Select a cell and type a digit.`);
+    rateCurrent(ticket);
 }
 
 // A grid typed or pasted over several lines (9 rows of 9) is joined and its spaces dropped;
@@ -186,7 +243,7 @@ function pastedText(text) {
     return lines.length > 1 ? lines.join('').replace(/\s+/g, '') : text.trim();
 }
 
-async function loadPuzzle(text) {
+async function loadPuzzle(text, saved = null) {
     client.cancel();
     const ticket = ++state.ticket;
     setBusy('Reading the puzzle…');
@@ -197,8 +254,8 @@ async function loadPuzzle(text) {
         if (solution === null) await client.call('rate', puzzle);
         if (ticket !== state.ticket) return;
         history.replaceState(null, '', `#p=${puzzle}`);
-        startPuzzle(puzzle, solution, { pasted: true });
-        say('Puzzle loaded.');
+        const resumed = startPuzzle(puzzle, solution, { pasted: true }, saved);
+        sayStarted(resumed, 'Puzzle loaded.');
         rateCurrent(ticket);
     } catch (error) {
         if (ticket === state.ticket) fail(error);
@@ -223,12 +280,18 @@ function changed() {
     state.flagged = new Set();
     $('hint-panel').hidden = true;
     $('hint').textContent = 'Hint';
-    if (state.solvedIn === null && state.digits.every((digit, cell) => String(digit) === state.solution[cell])) {
+    // What a hint said of wrong digits held for the digits then; they have changed.
+    if (state.wrongSaid) {
+        state.wrongSaid = false;
+        say('');
+    }
+    if (state.solvedIn === null && state.solution && state.digits.every((digit, cell) => String(digit) === state.solution[cell])) {
         state.solvedIn = performance.now() - state.startedAt;
         $('timer').textContent = elapsedText(state.solvedIn);
         say(`Solved in ${elapsedText(state.solvedIn)}!`, 'done');
     }
     draw();
+    keepGame();
 }
 
 function playable(cell) {
@@ -283,8 +346,16 @@ function move(rowStep, columnStep) {
     select(9 * row + column);
 }
 
-function onBoardKey(event) {
-    if (event.altKey || event.metaKey) return;
+// Where typing goes to a field of its own (the paste box, a choice), keys are not the board's.
+function typingInAField(target) {
+    return target instanceof HTMLElement && (target.isContentEditable || ['INPUT', 'TEXTAREA', 'SELECT'].includes(target.tagName));
+}
+
+// The keys work whatever was clicked last (the board, a keypad digit, Hint), as long as the
+// focus is not in a field that takes the keys itself.
+function onKey(event) {
+    if (event.altKey || event.metaKey || event.defaultPrevented || typingInAField(event.target)) return;
+    if (!state.puzzle) return;
     const digitKey = /^(?:Digit|Numpad)([1-9])$/.exec(event.code);
     const moves = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
     if (state.explain && (event.key === 'ArrowLeft' || event.key === 'ArrowRight')) {
@@ -365,6 +436,7 @@ async function hint() {
             const names = answer.map(cellName).join(', ');
             showHintPanel('', `${answer.length === 1 ? 'This digit is' : 'These digits are'} not the solution's: ${names}. Erase ${answer.length === 1 ? 'it' : 'them'} first.`);
             say(`${answer.length} of your digits ${answer.length === 1 ? 'is' : 'are'} wrong: ${names}`, 'error');
+            state.wrongSaid = true;
         } else if (answer !== null) {
             state.hint = { step: answer, marks: marksOf(answer), level: 1 };
             showHintPanel(answer.technique, 'Look at the highlighted cells. Ask again for the answer.');
@@ -455,6 +527,27 @@ function readSetup() {
     return { level: $('level').value, symmetry: $('symmetry').value };
 }
 
+const defaultLevel = $('level').value;
+const defaultSymmetry = $('symmetry').value;
+
+function defaultSetup() {
+    return { level: defaultLevel, symmetry: defaultSymmetry };
+}
+
+// Shows `setup`'s level and symmetry in the choices: a range of the address gets an entry of
+// its own, shown as the range ("7.0–7.9", "7.0 and up").
+function showSetup(setup) {
+    for (const option of $('level').querySelectorAll('option.range')) if (option.value !== setup.level) option.remove();
+    const level = levelChoice(setup.level);
+    if (level?.range && !$('level').querySelector(`option[value="${level.value}"]`)) {
+        const option = new Option(level.label, level.value);
+        option.className = 'range';
+        $('level').append(option);
+    }
+    $('level').value = level ? level.value : defaultLevel;
+    $('symmetry').value = symmetryChoice(setup.symmetry) ?? defaultSymmetry;
+}
+
 $('new-form').addEventListener('submit', (event) => {
     event.preventDefault();
     newPuzzle({ seed: randomSeed(), ...readSetup() });
@@ -463,7 +556,7 @@ $('paste-form').addEventListener('submit', (event) => {
     event.preventDefault();
     loadPuzzle($('paste').value);
 });
-$('board').addEventListener('keydown', onBoardKey);
+document.addEventListener('keydown', onKey);
 for (const button of document.querySelectorAll('.keypad button'))
     button.addEventListener('click', () => typeDigit(Number(button.dataset.digit)));
 $('erase').addEventListener('click', () => erase(state.selected));
@@ -486,19 +579,37 @@ $('step-last').addEventListener('click', () => showStep(state.explain.steps.leng
 $('step-hardest').addEventListener('click', () => showStep(state.explain.steps.findIndex((step) => step.hardest)));
 $('print').addEventListener('click', () => window.print());
 
-// The address keeps the puzzle: #s=SEED&l=LEVEL&y=SYMMETRY (made again from its seed) or #p=PUZZLE.
+// The address keeps the puzzle: #s=SEED&l=LEVEL&y=SYMMETRY (made again from its seed) or
+// #p=PUZZLE. The kept game resumes when it is the address's puzzle, or when the address names none.
 function start() {
     window.nonetTiming = { start: performance.now() };
+    const saved = loadGame(storage);
     const hash = new URLSearchParams(location.hash.slice(1));
     if (hash.has('p')) {
-        loadPuzzle(hash.get('p'));
+        loadPuzzle(hash.get('p'), saved);
         return;
     }
-    const setup = readSetup();
-    if (hash.has('l')) $('level').value = setup.level = hash.get('l');
-    if (hash.has('y')) $('symmetry').value = setup.symmetry = hash.get('y');
+    if (!hash.has('s') && !hash.has('l') && !hash.has('y') && saved) {
+        resume(saved);
+        return;
+    }
+    const setup = defaultSetup();
+    if (hash.has('l')) setup.level = levelChoice(hash.get('l'))?.value ?? hash.get('l');
+    if (hash.has('y')) setup.symmetry = symmetryChoice(hash.get('y')) ?? hash.get('y');
+    showSetup(setup);
     const seed = hash.has('s') && /^\d+$/.test(hash.get('s')) ? Number(hash.get('s')) : randomSeed();
-    newPuzzle({ seed: seed > 0xffffffff ? randomSeed() : seed, ...setup });
+    newPuzzle({ seed: seed > 0xffffffff ? randomSeed() : seed, ...setup }, saved);
+}
+
+// The kept game, with no puzzle in the address: its own address is put back.
+function resume(saved) {
+    const ticket = ++state.ticket;
+    const { source } = saved;
+    history.replaceState(null, '', source.pasted ? `#p=${saved.puzzle}` : `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
+    if (!source.pasted) showSetup(source);
+    startPuzzle(saved.puzzle, saved.solution, source, saved);
+    sayStarted(true, '');
+    rateCurrent(ticket);
 }
 
 start();
