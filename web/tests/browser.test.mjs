@@ -325,10 +325,14 @@ test('a reload brings the game back: digits, pencil marks, time and undo; a new 
     await reloaded(page);
     assert.equal(await page.$eval('#board', (b) => b.dataset.puzzle), made);
     assert.deepEqual(await cellsWith(page, 'entry'), []);
-    // An address that names another puzzle starts that one.
+    // An address that names another puzzle starts that one, typed in (a hash change) or opened.
     await page.goto(`${origin}/#p=${HIDDEN_PAIR}`);
-    await page.waitForSelector('#board[data-rating]', { timeout: 60_000 });
+    await page.waitForSelector(`#board[data-puzzle="${HIDDEN_PAIR.replaceAll('0', '.')}"][data-rating]`, { timeout: 60_000 });
     assert.equal(await valueAt(page, 2), '');
+    await page.click('.cell[data-cell="2"]');
+    await page.keyboard.press('5');
+    await reloaded(page);
+    assert.equal(await valueAt(page, 2), '5', 'the game of the puzzle the address named is kept in turn');
     assert.deepEqual(errors, []);
     await page.close();
 });

@@ -612,4 +612,8 @@ function resume(saved) {
     rateCurrent(ticket);
 }
 
+// An address changed by hand (or a link to another puzzle) starts what it names; the page's
+// own changes of the address (history.replaceState) fire no hashchange.
+addEventListener('hashchange', start);
+
 start();
