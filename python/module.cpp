@@ -59,7 +59,8 @@ Rating ratingOf(const nonet_rating& r) {
 }
 
 Step stepOf(const nonet_step& s) {
-    Step step{ratingNumber(s.rating), s.technique_name, nonet_technique_key(s.technique), s.text, {}, {}, false};
+    Step step{
+        ratingNumber(s.rating), s.technique_name, nonet_technique_key(s.technique), s.text, {}, {}, false};
     for (int k = 0; k < s.placed_count; ++k) step.placed.emplace_back(s.placed[k].cell, s.placed[k].digit);
     for (int k = 0; k < s.removed_count; ++k) step.removed.emplace_back(s.removed[k].cell, s.removed[k].digit);
     return step;
@@ -184,8 +185,8 @@ void setOptions(Options* o, const py::object& seed, const py::object& level, con
 
 Puzzle puzzleOf(const nonet_puzzle& made) { return {made.puzzle, made.solution, made.seed, made.index}; }
 
-Puzzle generate(const py::object& seed, const py::object& level, const py::object& symmetry, const py::object& n,
-                const py::object& g) {
+Puzzle generate(const py::object& seed, const py::object& level, const py::object& symmetry,
+                const py::object& n, const py::object& g) {
     Options o;
     setOptions(&o, seed, level, symmetry, n, g);
     nonet_puzzle made;
@@ -201,8 +202,8 @@ Puzzle generate(const py::object& seed, const py::object& level, const py::objec
 // A run of puzzles one after another, as `nonet -c` makes them: an iterator.
 class Generator {
    public:
-    Generator(const py::object& seed, const py::object& level, const py::object& symmetry, const py::object& n,
-              const py::object& g) {
+    Generator(const py::object& seed, const py::object& level, const py::object& symmetry,
+              const py::object& n, const py::object& g) {
         setOptions(&options_, seed, level, symmetry, n, g);
         if (const nonet_status status = nonet_generator_create(&options_.options, &generator_); status != NONET_OK)
             raise(status);
@@ -233,7 +234,9 @@ std::string ratingText(double rating) {
 }
 
 // Each result as a tuple of its fields, and back: what pickling stores and hashing hashes.
-py::tuple ratingState(const Rating& r) { return py::make_tuple(r.rating, r.bounded, r.level, r.technique, r.techniqueKey); }
+py::tuple ratingState(const Rating& r) {
+    return py::make_tuple(r.rating, r.bounded, r.level, r.technique, r.techniqueKey);
+}
 
 Rating ratingOfState(const py::tuple& t) {
     if (t.size() != 5) throw std::runtime_error("not a pickled Rating");
@@ -248,8 +251,8 @@ py::tuple cellDigits(const std::vector<CellDigit>& list) {
 }
 
 py::tuple stepState(const Step& s) {
-    return py::make_tuple(s.rating, s.technique, s.techniqueKey, s.text, cellDigits(s.placed), cellDigits(s.removed),
-                          s.hardest);
+    return py::make_tuple(s.rating, s.technique, s.techniqueKey, s.text, cellDigits(s.placed),
+                          cellDigits(s.removed), s.hardest);
 }
 
 Step stepOfState(const py::tuple& t) {
@@ -297,12 +300,14 @@ PYBIND11_MODULE(nonet, m) {
     py::class_<Step>(m, "Step", "One step of a solving path, as a line of nonet -e.")
         .def_readonly("rating", &Step::rating, "the step's rating on the Sudoku Explainer scale, as 3.4")
         .def_readonly("technique", &Step::technique, "its technique, as -e names it")
-        .def_readonly("technique_key", &Step::techniqueKey, "a stable key for the technique, as 'hidden_pair'")
+        .def_readonly("technique_key", &Step::techniqueKey,
+                      "a stable key for the technique, as 'hidden_pair'")
         .def_readonly("text", &Step::text, "the line nonet -e prints for it")
         .def_readonly("placed", &Step::placed, "[(cell, digit)] it places")
         .def_readonly("removed", &Step::removed, "[(cell, digit)] candidates it removes")
-        .def_readonly("hardest", &Step::hardest,
-                      "True for the step of explain()'s path that the puzzle's rating comes from (one per path)")
+        .def_readonly(
+            "hardest", &Step::hardest,
+            "True for the step of explain()'s path that the puzzle's rating comes from (one per path)")
         .def(py::self == py::self)
         .def("__hash__", [](const Step& step) { return py::hash(stepState(step)); })
         .def(py::pickle(&stepState, &stepOfState))
@@ -326,14 +331,16 @@ PYBIND11_MODULE(nonet, m) {
     m.def("_rate", &rate, py::arg("puzzle"));
     m.def("_explain", &explain, py::arg("puzzle"));
     m.def("_hint", &hint, py::arg("puzzle"), py::arg("position"));
-    m.def("_generate", &generate, py::arg("seed"), py::arg("level"), py::arg("symmetry"), py::arg("n"), py::arg("g"));
+    m.def("_generate", &generate, py::arg("seed"), py::arg("level"), py::arg("symmetry"), py::arg("n"),
+          py::arg("g"));
     m.def("_levels", [] {
         const nonet_level* table = nullptr;
         const int count = nonet_levels(&table);
         std::vector<std::tuple<std::string, double, std::optional<double>>> levels;
         for (int k = 0; k < count; ++k)
-            levels.emplace_back(table[k].name, ratingNumber(table[k].min_rating),
-                                k + 1 < count ? std::optional<double>(ratingNumber(table[k].max_rating)) : std::nullopt);
+            levels.emplace_back(
+                table[k].name, ratingNumber(table[k].min_rating),
+                k + 1 < count ? std::optional<double>(ratingNumber(table[k].max_rating)) : std::nullopt);
         return levels;
     });
     py::exec(R"(
@@ -374,7 +381,8 @@ def levels():
     py::class_<Generator>(m, "Generator",
                           "Puzzles one after another, as nonet -c makes them: an iterator. The options of\n"
                           "generate(); the first N puzzles are the N lines of nonet -c N.")
-        .def(py::init<const py::object&, const py::object&, const py::object&, const py::object&, const py::object&>(),
+        .def(py::init<const py::object&, const py::object&, const py::object&, const py::object&,
+                      const py::object&>(),
              py::kw_only(), py::arg("seed") = py::none(), py::arg("level") = py::none(),
              py::arg("symmetry") = py::none(), py::arg("n") = py::none(), py::arg("g") = 0)
         .def("__iter__", [](Generator& g) -> Generator& { return g; })
