@@ -10,9 +10,10 @@
  *                     solution, sizeof solution) == NONET_OK)
  *         puts(solution);
  *
+ *     const char* puzzle = "640090300093500008008100000030060004000805000500040090000007100300001480002080035";
  *     nonet_rating rating;
  *     if (nonet_rate(puzzle, &rating) == NONET_OK)
- *         printf("%d.%d %s %s\n", rating.rating / 10, rating.rating % 10, rating.level, rating.technique);
+ *         printf("%d.%d %s %s\n", rating.rating / 10, rating.rating % 10, rating.level, rating.technique_name);
  *
  *     nonet_generate_options options;
  *     nonet_generate_options_init(&options);
@@ -68,6 +69,16 @@
  * the calling thread: it is taken from the heap at the thread's first rating, kept for the
  * thread's next ones, and freed when the thread ends or by nonet_release_thread_memory().
  * Nothing is kept on the thread's stack beyond a few tens of kilobytes.
+ *
+ * VERSIONS
+ * NONET_VERSION_MAJOR/MINOR/PATCH are the header's version, nonet_version() the library's.
+ * The shared library is libnonet.so.MAJOR (libnonet.so.0, the file libnonet.so.0.1): the
+ * releases of one major version keep its binary interface, only adding to it (functions,
+ * statuses, techniques at the end), so a program built with 0.1 runs with any later 0.x; a
+ * release that breaks it (a struct's layout, a function's meaning) raises the major version.
+ * The static library libnonet.a is C++ inside: a program linked by the C compiler also links
+ * the C++ runtime (-lstdc++ -lm with g++), which CMake's nonet::nonet_static and
+ * `pkg-config --static --libs nonet` add themselves.
  *
  * WORK LIMIT
  * The hardest known puzzles need nested forcing chains whose search grows quickly, so the
@@ -136,7 +147,8 @@ NONET_API const char* nonet_version(void);
 /* Reads the first `length` bytes of `text` as a puzzle in any form nonet reads and writes it
  * as a grid into `grid` (at least NONET_GRID_SIZE bytes). NONET_NOT_A_PUZZLE when it is none
  * (the message names the first bad character, or says it is short); NONET_INVALID_ARGUMENT
- * for a NULL pointer or a small buffer. Says nothing about solutions. */
+ * for a NULL pointer or a small buffer. `grid` is set to "" on failure where there is room.
+ * Says nothing about solutions. */
 NONET_API nonet_status nonet_read_puzzle(const char* text, size_t length, char* grid, size_t grid_size);
 
 /* Reads the first `length` bytes of `text` as a puzzle or position and writes it as a
@@ -326,7 +338,8 @@ typedef struct nonet_generate_options {
                               "diagonal"; NULL: none */
     int threads;           /* -j: with a level or symmetry, threads of the library's own that
                               thin and rate grids ahead of the calling thread (the puzzles are
-                              the same whatever the number); 0 or 1: the calling thread alone */
+                              the same whatever the number), at most 256 (more gets 256, as
+                              -j does); 0 or 1: the calling thread alone */
 } nonet_generate_options;
 
 /* Sets the command line's defaults: no seed, no -n, -g 0, no level, no symmetry; and no

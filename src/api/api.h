@@ -51,8 +51,9 @@ void writeCandidates(const std::uint16_t* candidates, char* out);
 nonet_status failNoSolution(const Position& position);
 
 /// NONET_OK when `buffer` is not NULL and `size` holds a grid; else
-/// fail(NONET_INVALID_ARGUMENT) with a message naming `what`.
-nonet_status checkGridBuffer(const char* buffer, std::size_t size, const char* what);
+/// fail(NONET_INVALID_ARGUMENT) with a message naming `what`, `buffer` set to "" when it has
+/// room for that.
+nonet_status checkGridBuffer(char* buffer, std::size_t size, const char* what);
 
 /// Writes `grid` as 81 characters ('.' an empty cell, '1'..'9') and a NUL into `out`.
 void writeGrid(const int* grid, char* out);

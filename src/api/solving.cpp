@@ -163,10 +163,11 @@ long countPositionSolutions(const Position& position, long limit, int* solution)
     return countSolutions(position.values, limit, solution);
 }
 
-nonet_status checkGridBuffer(const char* buffer, std::size_t size, const char* what) {
+nonet_status checkGridBuffer(char* buffer, std::size_t size, const char* what) {
     if (buffer == nullptr) return fail(NONET_INVALID_ARGUMENT, "%s is NULL", what);
-    if (size < NONET_GRID_SIZE) return fail(NONET_INVALID_ARGUMENT, "%s needs %d bytes, not %zu", what, NONET_GRID_SIZE, size);
-    return NONET_OK;
+    if (size >= NONET_GRID_SIZE) return NONET_OK;
+    if (size > 0) buffer[0] = '\0';  // no grid fits, but an empty text does
+    return fail(NONET_INVALID_ARGUMENT, "%s needs %d bytes, not %zu", what, NONET_GRID_SIZE, size);
 }
 
 void writeGrid(const int* grid, char* out) {

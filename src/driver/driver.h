@@ -31,6 +31,7 @@ struct Settings {
     const char* symmetryText = nullptr;  // -y as written; null: none
     int jobs = 0;              // -j: threads that answer a stream; 0: one per core
     writers::Format format = writers::Format::fields;
+    bool messagesToStandardError = false;  // -f other than fields: standard output is data alone
 };
 
 /// Exit statuses.

@@ -65,8 +65,8 @@ void printHelp() {
         "\n"
         "Exit status: 0 done; 1 an argument error, or with -p -, -r - or -e - a line that\n"
         "is no puzzle; 2 generate mode found no first puzzle (with -l or -y: in 5000\n"
-        "complete grids). With -c, standard output holds only puzzle lines: messages go to\n"
-        "standard error.\n",
+        "complete grids). With -c, or -f other than fields, standard output holds only\n"
+        "data: messages go to standard error.\n",
         stdout);
 }
 

@@ -74,7 +74,8 @@ struct Writer {
 /// A writer for a run. None.
 void startWriting(Writer* writer, Format format, bool batch, bool stream);
 
-/// True when the format shows a generated puzzle's rating, so that the driver must rate it.
+/// True when the format shows a generated puzzle's rating (json, svg, pdf), so that the
+/// driver must rate it.
 bool showsRating(Format format);
 
 /// True when the format shows the solution of a puzzle it rates or explains, so that the

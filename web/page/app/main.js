@@ -2,19 +2,31 @@
 // marks, hints from the player's position, and the whole solving path step by step. Every
 // call into nonet runs in a worker (client.js), so the page never waits on the rater. The
 // library sees the player's position whole: the digits placed and the candidates (a cell's
-// pencil marks where it has some, else those its peers' digits leave), as 729 characters.
+// pencil marks where it has some, else those its peers' digits leave), as 729 characters. The
+// game in play is kept in local storage (saved.js) and resumed on the next visit.
 import { Board } from './board.js';
 import { NonetClient } from './client.js';
 import { cellName, digitsOf, gridOf, peers, playerCandidates, positionOf, readPosition, replayPath } from './grid.js';
+import { levelChoice, symmetryChoice } from './choices.js';
 import { marksOf } from './marks.js';
+import { gameOf, loadGame, saveGame } from './saved.js';
 
 const $ = (id) => document.getElementById(id);
 const client = new NonetClient(new URL('./worker.js', import.meta.url));
+const storage = (() => {
+    try {
+        return window.localStorage;
+    } catch {
+        return null; // storage refused (a sandbox, a privacy setting): games are not kept
+    }
+})();
+const invalidArgument = 4; // the library's status for a level or symmetry it does not know
 const board = new Board($('board'), (cell) => select(cell));
 
 const state = {
     puzzle: null, // the grid being played
     start: null, // the puzzle as the library takes it: the grid, or a pasted position with candidates
+    startPosition: null, // the start as the player's position: no move made while it is this
     solution: null,
     source: null, // {seed, level, symmetry} or {pasted: true}
     givens: Array(81).fill(false),
@@ -31,6 +43,7 @@ const state = {
     startedAt: 0,
     solvedIn: null,
     ticket: 0, // ends stale answers: every new puzzle takes the next number
+    wrongSaid: false, // the message names wrong digits: it goes when they change
 };
 
 // ---- Messages and busy state -----------------------------------------------------------------
@@ -68,8 +81,11 @@ function mistakes() {
     return wrong;
 }
 
-// The player's position for the library; null before the first move (the puzzle's own start).
-const currentPosition = () => (state.history.length === 0 ? null : positionOf(state.digits, state.notes));
+// The player's position for the library; null while it is the puzzle's own start.
+function currentPosition() {
+    const position = positionOf(state.digits, state.notes);
+    return position === state.startPosition ? null : position;
+}
 
 function draw() {
     if (!state.puzzle) return;
@@ -130,39 +146,68 @@ setInterval(() => {
     if (state.puzzle && state.solvedIn === null) $('timer').textContent = elapsedText(performance.now() - state.startedAt);
 }, 1000);
 
+// ---- Keeping the game ----------------------------------------------------------------------------
+
+function keepGame() {
+    if (!state.puzzle) return;
+    const elapsed = state.solvedIn ?? performance.now() - state.startedAt;
+    saveGame(storage, gameOf(state, elapsed));
+}
+
+// The time played is kept when the page goes away (a reload, a closed tab, a phone switching
+// apps); every move is kept as it is made.
+addEventListener('pagehide', keepGame);
+document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && keepGame());
+
 // ---- Starting a puzzle ---------------------------------------------------------------------------
 
 // `start` is a grid, or a position with candidates (729 characters): its filled cells are the
-// givens, its other cells' candidates the first pencil marks.
-function startPuzzle(start, solution, source) {
+// givens, its other cells' candidates the first pencil marks. Resumes `saved` (a kept game of
+// the same puzzle) where it was left.
+function startPuzzle(start, solution, source, saved = null) {
     const position = start.length === 729 ? readPosition(start) : null;
     const puzzle = position ? gridOf(position.digits) : start;
+    const resumed = saved !== null && saved.puzzle === puzzle;
     Object.assign(state, {
         puzzle,
         start,
         solution,
         source,
         givens: Array.from(puzzle, (c) => c !== '.'),
-        digits: digitsOf(puzzle),
-        notes: position ? position.candidates : Array(81).fill(0),
-        history: [],
+        startPosition: positionOf(digitsOf(puzzle), position ? position.candidates : Array(81).fill(0)),
+        digits: resumed ? [...saved.digits] : digitsOf(puzzle),
+        notes: resumed ? [...saved.notes] : position ? position.candidates : Array(81).fill(0),
+        history: resumed ? saved.history.map((p) => ({ digits: [...p.digits], notes: [...p.notes] })) : [],
         flagged: new Set(),
         hint: null,
         explain: null,
         steps: null,
-        startedAt: performance.now(),
-        solvedIn: null,
+        startedAt: performance.now() - (resumed ? saved.elapsed : 0),
+        solvedIn: resumed ? saved.solvedIn : null,
+        wrongSaid: false,
     });
-    state.selected = state.givens.indexOf(false);
+    // A complete grid is solved before it is played: nothing to time.
+    if (!puzzle.includes('.')) state.solvedIn = 0;
+    state.selected = Math.max(0, state.givens.indexOf(false));
     $('board').dataset.puzzle = puzzle;
     delete $('board').dataset.rating;
-    $('timer').textContent = '0:00';
+    $('timer').textContent = elapsedText(state.solvedIn ?? performance.now() - state.startedAt);
     closePanels();
     showRating(null);
     showCommand();
     setBusy('');
     draw();
+    keepGame();
     if (window.nonetTiming.firstPuzzle === undefined) window.nonetTiming.firstPuzzle = performance.now();
+    return resumed;
+}
+
+// What the page says of a puzzle it starts: a game resumed, a grid with nothing to solve, or `fresh`.
+function sayStarted(resumed, fresh) {
+    if (!state.puzzle.includes('.')) say('This grid is complete: there is nothing to solve. Make or paste another puzzle.', 'done');
+    else if (resumed && state.solvedIn !== null) say(`Solved in ${elapsedText(state.solvedIn)}.`, 'done');
+    else if (resumed) say('Your game is back as you left it.');
+    else say(fresh);
 }
 
 async function rateCurrent(ticket) {
@@ -178,26 +223,43 @@ function randomSeed() {
     return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-async function newPuzzle(source) {
+// Makes the puzzle of `source` ({seed, level, symmetry}), resuming `saved` when it is that
+// puzzle's game. A level or symmetry the library refuses (one read from the address) is
+// said, and the page's default level or symmetry is taken instead.
+async function newPuzzle(source, saved = null) {
     client.cancel();
     const ticket = ++state.ticket;
     setBusy(`Making a ${source.level} puzzle…`);
-    try {
-        const made = await client.call('generate', source);
-        if (ticket !== state.ticket) return;
-        history.replaceState(null, '', `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
-        startPuzzle(made.puzzle, made.solution, source);
-        say(`A new ${source.level} puzzle. Select a cell and type a digit.`);
-        rateCurrent(ticket);
-    } catch (error) {
-        if (ticket === state.ticket) fail(error);
+    const refused = [];
+    let made = null;
+    while (made === null) {
+        try {
+            made = await client.call('generate', source);
+        } catch (error) {
+            if (ticket !== state.ticket) return;
+            const level = error.message.startsWith('Level') && source.level !== defaultLevel;
+            const symmetry = error.message.startsWith('Symmetry') && source.symmetry !== defaultSymmetry;
+            if (error.status !== invalidArgument || (!level && !symmetry)) {
+                fail(error);
+                return;
+            }
+            refused.push(error.message);
+            source = { ...source, ...(level ? { level: defaultLevel } : { symmetry: defaultSymmetry }) };
+            showSetup(source);
+        }
     }
+    if (ticket !== state.ticket) return;
+    history.replaceState(null, '', `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
+    const resumed = startPuzzle(made.puzzle, made.solution, source, saved);
+    if (refused.length > 0) say(`${refused.join('. ')}. Here is a ${source.level} puzzle, symmetry ${source.symmetry}, instead.`, 'error');
+    else sayStarted(resumed, `A new ${source.level} puzzle. Select a cell and type a digit.`);
+    rateCurrent(ticket);
 }
 
 // The library reads what people paste: 81 cells in any layout (spaces, line breaks, '|', '-'
 // and '+' between them, as nonet -f grid draws a board), a line of nonet's own output, or a
 // position with candidates (729 characters), which is played with its candidates as pencil marks.
-async function loadPuzzle(text) {
+async function loadPuzzle(text, saved = null) {
     client.cancel();
     const ticket = ++state.ticket;
     setBusy('Reading the puzzle…');
@@ -209,8 +271,8 @@ async function loadPuzzle(text) {
         if (solution === null) await client.call('rate', start);
         if (ticket !== state.ticket) return;
         history.replaceState(null, '', `#p=${start}`);
-        startPuzzle(start, solution, { pasted: true });
-        say('Puzzle loaded.');
+        const resumed = startPuzzle(start, solution, { pasted: true }, saved);
+        sayStarted(resumed, 'Puzzle loaded.');
         rateCurrent(ticket);
     } catch (error) {
         if (ticket === state.ticket) fail(error);
@@ -235,12 +297,18 @@ function changed() {
     state.flagged = new Set();
     $('hint-panel').hidden = true;
     $('hint').textContent = 'Hint';
-    if (state.solvedIn === null && state.digits.every((digit, cell) => String(digit) === state.solution[cell])) {
+    // What a hint said of wrong digits held for the digits then; they have changed.
+    if (state.wrongSaid) {
+        state.wrongSaid = false;
+        say('');
+    }
+    if (state.solvedIn === null && state.solution && state.digits.every((digit, cell) => String(digit) === state.solution[cell])) {
         state.solvedIn = performance.now() - state.startedAt;
         $('timer').textContent = elapsedText(state.solvedIn);
         say(`Solved in ${elapsedText(state.solvedIn)}!`, 'done');
     }
     draw();
+    keepGame();
 }
 
 function playable(cell) {
@@ -295,8 +363,16 @@ function move(rowStep, columnStep) {
     select(9 * row + column);
 }
 
-function onBoardKey(event) {
-    if (event.altKey || event.metaKey) return;
+// Where typing goes to a field of its own (the paste box, a choice), keys are not the board's.
+function typingInAField(target) {
+    return target instanceof HTMLElement && (target.isContentEditable || ['INPUT', 'TEXTAREA', 'SELECT'].includes(target.tagName));
+}
+
+// The keys work whatever was clicked last (the board, a keypad digit, Hint), as long as the
+// focus is not in a field that takes the keys itself.
+function onKey(event) {
+    if (event.altKey || event.metaKey || event.defaultPrevented || typingInAField(event.target)) return;
+    if (!state.puzzle) return;
     const digitKey = /^(?:Digit|Numpad)([1-9])$/.exec(event.code);
     const moves = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
     if (state.explain && (event.key === 'ArrowLeft' || event.key === 'ArrowRight')) {
@@ -408,6 +484,7 @@ async function hint() {
             const { text, summary } = describeMistakes(answer);
             showHintPanel('', text);
             say(summary, 'error');
+            state.wrongSaid = true;
         } else if (answer === null) {
             fillLastCandidates();
         } else {
@@ -519,6 +596,27 @@ function readSetup() {
     return { level: $('level').value, symmetry: $('symmetry').value };
 }
 
+const defaultLevel = $('level').value;
+const defaultSymmetry = $('symmetry').value;
+
+function defaultSetup() {
+    return { level: defaultLevel, symmetry: defaultSymmetry };
+}
+
+// Shows `setup`'s level and symmetry in the choices: a range of the address gets an entry of
+// its own, shown as the range ("7.0–7.9", "7.0 and up").
+function showSetup(setup) {
+    for (const option of $('level').querySelectorAll('option.range')) if (option.value !== setup.level) option.remove();
+    const level = levelChoice(setup.level);
+    if (level?.range && !$('level').querySelector(`option[value="${level.value}"]`)) {
+        const option = new Option(level.label, level.value);
+        option.className = 'range';
+        $('level').append(option);
+    }
+    $('level').value = level ? level.value : defaultLevel;
+    $('symmetry').value = symmetryChoice(setup.symmetry) ?? defaultSymmetry;
+}
+
 $('new-form').addEventListener('submit', (event) => {
     event.preventDefault();
     newPuzzle({ seed: randomSeed(), ...readSetup() });
@@ -527,7 +625,7 @@ $('paste-form').addEventListener('submit', (event) => {
     event.preventDefault();
     loadPuzzle($('paste').value);
 });
-$('board').addEventListener('keydown', onBoardKey);
+document.addEventListener('keydown', onKey);
 for (const button of document.querySelectorAll('.keypad button'))
     button.addEventListener('click', () => typeDigit(Number(button.dataset.digit)));
 $('erase').addEventListener('click', () => erase(state.selected));
@@ -550,19 +648,42 @@ $('step-last').addEventListener('click', () => showStep(state.explain.steps.leng
 $('step-hardest').addEventListener('click', () => showStep(state.explain.steps.findIndex((step) => step.hardest)));
 $('print').addEventListener('click', () => window.print());
 
-// The address keeps the puzzle: #s=SEED&l=LEVEL&y=SYMMETRY (made again from its seed) or #p=PUZZLE.
+// The address keeps the puzzle: #s=SEED&l=LEVEL&y=SYMMETRY (made again from its seed) or
+// #p=PUZZLE. The kept game resumes when it is the address's puzzle, or when the address names none.
 function start() {
     window.nonetTiming = { start: performance.now() };
+    const saved = loadGame(storage);
     const hash = new URLSearchParams(location.hash.slice(1));
     if (hash.has('p')) {
-        loadPuzzle(hash.get('p'));
+        loadPuzzle(hash.get('p'), saved);
         return;
     }
-    const setup = readSetup();
-    if (hash.has('l')) $('level').value = setup.level = hash.get('l');
-    if (hash.has('y')) $('symmetry').value = setup.symmetry = hash.get('y');
+    if (!hash.has('s') && !hash.has('l') && !hash.has('y') && saved) {
+        resume(saved);
+        return;
+    }
+    const setup = defaultSetup();
+    if (hash.has('l')) setup.level = levelChoice(hash.get('l'))?.value ?? hash.get('l');
+    if (hash.has('y')) setup.symmetry = symmetryChoice(hash.get('y')) ?? hash.get('y');
+    showSetup(setup);
     const seed = hash.has('s') && /^\d+$/.test(hash.get('s')) ? Number(hash.get('s')) : randomSeed();
-    newPuzzle({ seed: seed > 0xffffffff ? randomSeed() : seed, ...setup });
+    newPuzzle({ seed: seed > 0xffffffff ? randomSeed() : seed, ...setup }, saved);
 }
+
+// The kept game, with no puzzle in the address: its own address is put back.
+function resume(saved) {
+    const ticket = ++state.ticket;
+    const { source } = saved;
+    const start = saved.start ?? saved.puzzle;
+    history.replaceState(null, '', source.pasted ? `#p=${start}` : `#s=${source.seed}&l=${source.level}&y=${source.symmetry}`);
+    if (!source.pasted) showSetup(source);
+    startPuzzle(start, saved.solution, source, saved);
+    sayStarted(true, '');
+    rateCurrent(ticket);
+}
+
+// An address changed by hand (or a link to another puzzle) starts what it names; the page's
+// own changes of the address (history.replaceState) fire no hashchange.
+addEventListener('hashchange', start);
 
 start();
