@@ -352,8 +352,11 @@ test('keys work after a keypad digit, Hint or a tool was clicked, and not while 
     await page.keyboard.press('u');
     assert.equal(await valueAt(page, 3), '7', 'u undid the erase');
     await page.keyboard.press('Backspace');
-    await page.click('#fill-candidates'); // undone below: back to no pencil marks
+    await page.click('#fill-candidates'); // undone below: back to the first fill's marks
     await page.keyboard.press('u');
+    // Those marks were filled beside the wrong 7, now erased: hints read the player's marks, so
+    // fill them again, or the hint names the 7s they struck out.
+    await page.click('#fill-candidates');
     await page.click('#hint');
     await page.waitForSelector('#hint-panel:not([hidden])');
     await page.keyboard.press('h'); // the second ask, from the Hint button: the answer
@@ -574,6 +577,13 @@ test("pastes people make: nonet's -f grid board, 81 digits with spaces, a positi
     assert.equal(await page.$eval('.cell[data-cell="2"] .notes', (e) => e.textContent), '157');
     assert.equal(await page.$eval('.cell[data-cell="3"] .notes', (e) => e.textContent), '123456789');
     await shoot(page, 'paste-position');
+    // A reload keeps the position, its candidates the library's start: a hint still finds a step.
+    await page.reload();
+    await page.waitForSelector('#board[data-rating]', { timeout: 60_000 });
+    assert.equal(await page.evaluate(() => location.hash), `#p=${position}`);
+    assert.equal(await page.$eval('.cell[data-cell="2"] .notes', (e) => e.textContent), '157');
+    await page.click('#hint');
+    await page.waitForFunction(() => document.querySelector('#hint-technique').textContent !== '');
     assert.deepEqual(errors, []);
     await page.close();
 });
