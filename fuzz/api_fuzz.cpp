@@ -34,11 +34,23 @@ bool readBack(const std::string& text, Grid* grid) {
     return true;
 }
 
-// What the counter says of `text`'s puzzle: -1 no puzzle, else 0, 1 or 2 (two or more).
-int solutionsOf(const std::string& text, Grid* only) {
+// The position `text` holds with each cell's candidates, as the library reads it; "" when it
+// holds none or is a puzzle without candidates.
+std::string positionOf(const std::string& text) {
+    char position[NONET_POSITION_SIZE];
+    int hasCandidates = -1;
+    if (nonet_read_position(text.data(), text.size(), position, sizeof position, &hasCandidates) != NONET_OK) return "";
+    check(std::strlen(position) == 729 && (hasCandidates == 0 || hasCandidates == 1));
+    return hasCandidates ? position : "";
+}
+
+// What the counter says of `text`'s puzzle, within a position's candidates: -1 no puzzle,
+// else 0, 1 or 2 (two or more), up to `limit`.
+int solutionsOf(const std::string& text, Grid* only, int limit = 2) {
     Grid puzzle{};
     if (!readBack(text, &puzzle)) return -1;
-    return countSolutions(puzzle, 2, only);
+    const std::string position = positionOf(text);
+    return position.empty() ? countSolutions(puzzle, limit, only) : countSolutionsWithin(position, limit, only);
 }
 
 void fuzzSolve(const std::string& text, bool shortBuffer) {
@@ -58,9 +70,9 @@ void fuzzSolve(const std::string& text, bool shortBuffer) {
 void fuzzCount(const std::string& text, long limit) {
     long count = -1;
     const nonet_status status = nonet_count(text.c_str(), limit, &count);
-    Grid puzzle{};
-    if (!readBack(text, &puzzle)) return check(status == NONET_NOT_A_PUZZLE);
-    check(status == NONET_OK && count == countSolutions(puzzle, static_cast<int>(limit)));
+    const int solutions = solutionsOf(text, nullptr, static_cast<int>(limit));
+    if (solutions < 0) return check(status == NONET_NOT_A_PUZZLE);
+    check(status == NONET_OK && count == solutions);
 }
 
 void checkRating(const nonet_rating& rating) {
@@ -112,23 +124,40 @@ void fuzzExplain(const std::string& text, int stopAfter) {
     if (stopAfter == 0 && !rating.bounded) check(replay.grid == replay.solution);
 }
 
+int keepFirstText(const nonet_step* step, void* context) {
+    *static_cast<std::string*>(context) = step->text;
+    return 1;
+}
+
+// A hint's mistakes are wrong digits the position holds, or answers struck out of a cell's
+// candidates (only when the player gave them); its step is the position's first on -e.
 void fuzzHint(const std::string& text, const std::string& position, bool withPosition) {
     nonet_hint_result hint;
     const nonet_status status = nonet_hint(text.c_str(), withPosition ? position.c_str() : nullptr, &hint);
     Grid solution{};
     if (solutionsOf(text, &solution) != 1) return check(status != NONET_OK);
+    const std::string& reached = withPosition ? position : text;
     Grid at{};
-    if (withPosition && !readBack(position, &at)) return check(status == NONET_NOT_A_PUZZLE);
+    if (!readBack(reached, &at)) return check(status == NONET_NOT_A_PUZZLE);
+    const std::string places = positionOf(reached);
     if (status == NONET_WRONG_DIGITS) {
         check(hint.wrong_count > 0);
         for (int k = 0; k < hint.wrong_count; ++k) {
             const size_t cell = static_cast<size_t>(hint.wrong_cells[k]);
-            check(at[cell] != 0 && at[cell] != solution[cell]);
+            const int digit = hint.wrong_digits[k];
+            if (at[cell] != 0) {
+                check(digit == at[cell] && digit != solution[cell]);
+            } else {
+                check(!places.empty() && digit == solution[cell] && places[9 * cell + static_cast<size_t>(digit) - 1] == '.');
+            }
         }
     } else if (status == NONET_OK) {
         Replay replay{};
         replay.solution = solution;
         replayStep(&hint.step, &replay);
+        std::string first;
+        check(nonet_explain(reached.c_str(), keepFirstText, &first, nullptr) == NONET_OK);
+        check(first == hint.step.text);
     }
 }
 
@@ -168,6 +197,8 @@ void tryNullArguments() {
     nonet_rating rating;
     check(nonet_solve(nullptr, grid, sizeof grid) == NONET_INVALID_ARGUMENT);
     check(nonet_read_puzzle(nullptr, 81, grid, sizeof grid) == NONET_INVALID_ARGUMENT);
+    check(nonet_read_position(nullptr, 81, grid, sizeof grid, nullptr) == NONET_INVALID_ARGUMENT);
+    check(nonet_read_position("", 0, nullptr, NONET_POSITION_SIZE, nullptr) == NONET_INVALID_ARGUMENT);
     check(nonet_count(nullptr, 2, &count) == NONET_INVALID_ARGUMENT);
     check(nonet_rate(nullptr, &rating) == NONET_INVALID_ARGUMENT);
     check(nonet_explain(nullptr, nullptr, nullptr, nullptr) == NONET_INVALID_ARGUMENT);
@@ -200,8 +231,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          fourth, argument);
             break;
         case 6: {
-            char grid[NONET_GRID_SIZE];
+            char grid[NONET_GRID_SIZE], position[NONET_POSITION_SIZE];
             nonet_read_puzzle(rest.data(), rest.size(), grid, argument % (NONET_GRID_SIZE + 8));
+            int hasCandidates = 0;
+            if (nonet_read_position(rest.data(), rest.size(), position, argument & 1 ? 729 : sizeof position, &hasCandidates) ==
+                NONET_OK)
+                check(std::strlen(position) == 729 && (argument & 1) == 0);
             break;
         }
         default: tryNullArguments();

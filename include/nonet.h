@@ -10,9 +10,10 @@
  *                     solution, sizeof solution) == NONET_OK)
  *         puts(solution);
  *
+ *     const char* puzzle = "640090300093500008008100000030060004000805000500040090000007100300001480002080035";
  *     nonet_rating rating;
  *     if (nonet_rate(puzzle, &rating) == NONET_OK)
- *         printf("%d.%d %s %s\n", rating.rating / 10, rating.rating % 10, rating.level, rating.technique);
+ *         printf("%d.%d %s %s\n", rating.rating / 10, rating.rating % 10, rating.level, rating.technique_name);
  *
  *     nonet_generate_options options;
  *     nonet_generate_options_init(&options);
@@ -24,10 +25,25 @@
  *   grid       81 characters, row by row from the top left: '.' an empty cell, '1'..'9' a
  *              digit. Written by the library as a C string (NONET_GRID_SIZE bytes with the NUL).
  *   puzzle     the text of a puzzle in any form nonet reads: 81 characters, '0' or '.' an
- *              empty cell and '1'..'9' a given (anything after the 81st is ignored), or a line
- *              of the command line's own output: 81 fields separated by ':', each empty or one
- *              digit, optionally followed by '|' and the solution; or a line of its JSON
- *              output (-f json), an object whose first member is "puzzle".
+ *              empty cell and '1'..'9' a given (anything after the 81st is ignored, unless
+ *              the digits and dots run on past the 162nd: then it must be a position), or a
+ *              line of the command line's own output: 81 fields separated by ':', each empty
+ *              or one digit, optionally followed by '|' and the solution; or a line of its
+ *              JSON output (-f json), an object whose first member is "puzzle" (and may be
+ *              followed by "candidates", a position) or "candidates"; or text laid out for
+ *              people whose digits, '.' and '0', read in order, make 81 cells (blanks, line
+ *              ends, '|', '-' and '+' between them are ignored: a line of 81 cells with
+ *              spaces, the board of -f grid) or a position's 729; or a position.
+ *   position   a puzzle with a player's candidates: 729 characters, nine per cell in row
+ *              order, the character at place d of a cell the digit d where d is a candidate
+ *              and '.' or '0' where it is not (the form other raters and solvers read). A
+ *              cell with one candidate holds that digit. Wherever a puzzle is read, a
+ *              position is read too: it is solved within its candidates (a position that
+ *              struck out a cell's only possible digit has no solution), and rated and
+ *              explained as it stands, a cell counted as placed when it has one candidate
+ *              that none of its peers has (other cells with one candidate are singles still
+ *              to be found). A cell without a candidate, or a digit held twice in a unit,
+ *              gives NONET_NO_SOLUTION with a message naming the cell.
  *   cell       0..80, row by row from the top left: cell = 9 * row + column; the step texts
  *              name it rRcC with row and column counted from 1 (cell 0 is r1c1).
  *   rating     the Sudoku Explainer (SE) rating in tenths: 72 is 7.2. The rating of a puzzle
@@ -53,6 +69,16 @@
  * the calling thread: it is taken from the heap at the thread's first rating, kept for the
  * thread's next ones, and freed when the thread ends or by nonet_release_thread_memory().
  * Nothing is kept on the thread's stack beyond a few tens of kilobytes.
+ *
+ * VERSIONS
+ * NONET_VERSION_MAJOR/MINOR/PATCH are the header's version, nonet_version() the library's.
+ * The shared library is libnonet.so.MAJOR (libnonet.so.0, the file libnonet.so.0.1): the
+ * releases of one major version keep its binary interface, only adding to it (functions,
+ * statuses, techniques at the end), so a program built with 0.1 runs with any later 0.x; a
+ * release that breaks it (a struct's layout, a function's meaning) raises the major version.
+ * The static library libnonet.a is C++ inside: a program linked by the C compiler also links
+ * the C++ runtime (-lstdc++ -lm with g++), which CMake's nonet::nonet_static and
+ * `pkg-config --static --libs nonet` add themselves.
  *
  * WORK LIMIT
  * The hardest known puzzles need nested forcing chains whose search grows quickly, so the
@@ -80,6 +106,8 @@ extern "C" {
 
 /* Bytes of a grid written by the library: 81 characters and a NUL. */
 #define NONET_GRID_SIZE 82
+/* Bytes of a position written by the library: 729 characters and a NUL. */
+#define NONET_POSITION_SIZE 730
 /* Bytes of a technique name with its NUL (the longest name has 64 characters). */
 #define NONET_TECHNIQUE_SIZE 96
 /* Bytes of a step's text with its NUL (the longest chains take about 1,500 characters). */
@@ -96,7 +124,8 @@ typedef enum nonet_status {
                                     symmetry, a position that changes a given */
     NONET_NO_PUZZLE_FOUND = 5,   /* generation gave up: the options cannot be met together, or
                                     the grids it may try ran out */
-    NONET_WRONG_DIGITS = 6,      /* hint: the position holds digits the solution does not */
+    NONET_WRONG_DIGITS = 6,      /* hint: the position holds digits the solution does not, or
+                                    struck out a cell's answer */
     NONET_SOLVED = 7,            /* hint: the position is the solution: no step is left */
     NONET_OUT_OF_MEMORY = 8,     /* the thread's working memory could not be made */
     NONET_NO_STEP_FOUND = 9      /* hint: no technique makes progress within the work limit */
@@ -118,8 +147,18 @@ NONET_API const char* nonet_version(void);
 /* Reads the first `length` bytes of `text` as a puzzle in any form nonet reads and writes it
  * as a grid into `grid` (at least NONET_GRID_SIZE bytes). NONET_NOT_A_PUZZLE when it is none
  * (the message names the first bad character, or says it is short); NONET_INVALID_ARGUMENT
- * for a NULL pointer or a small buffer. Says nothing about solutions. */
+ * for a NULL pointer or a small buffer. `grid` is set to "" on failure where there is room.
+ * Says nothing about solutions. */
 NONET_API nonet_status nonet_read_puzzle(const char* text, size_t length, char* grid, size_t grid_size);
+
+/* Reads the first `length` bytes of `text` as a puzzle or position and writes it as a
+ * position (729 characters and a NUL, at least NONET_POSITION_SIZE bytes) into `position`:
+ * a position's own candidates, or for a puzzle those its givens leave (a given: its digit
+ * alone). `*has_candidates` (when not NULL) is set to 1 when the text was a position, 0 when
+ * it was a puzzle. The statuses of nonet_read_puzzle; nonet_read_puzzle writes a position's
+ * held digits (its cells with one candidate). */
+NONET_API nonet_status nonet_read_position(const char* text, size_t length, char* position, size_t position_size,
+                                           int* has_candidates);
 
 /* Solves `puzzle` (a C string). NONET_OK with the solution in `solution` (at least
  * NONET_GRID_SIZE bytes) when it has exactly one; else NONET_NO_SOLUTION,
@@ -247,19 +286,24 @@ NONET_API nonet_status nonet_explain(const char* puzzle, nonet_step_callback on_
 /* What nonet_hint found. */
 typedef struct nonet_hint_result {
     nonet_step step;        /* NONET_OK: the next step from the position */
-    int wrong_count;        /* NONET_WRONG_DIGITS: how many of the player's digits are wrong */
+    int wrong_count;        /* NONET_WRONG_DIGITS: how many mistakes the position holds */
     int wrong_cells[81];    /* and their cells, ascending */
+    int wrong_digits[81];   /* and at each the digit: the wrong digit the cell holds, or the
+                               cell's answer that its candidates struck out */
 } nonet_hint_result;
 
 /* The next step from a player's position: `position` is the puzzle with the digits the
- * player placed (any form nonet reads), or NULL for the bare puzzle. NONET_OK with the step
- * the rater takes next from there (the easiest technique that makes progress, with the
- * position's digits taken as placed); NONET_WRONG_DIGITS with the cells whose digits
- * differ from the solution; NONET_SOLVED when the position is the complete solution;
- * NONET_NO_STEP_FOUND when no technique makes progress within the work limit; the
- * statuses of nonet_rate for the puzzle, and NONET_INVALID_ARGUMENT for a position that
- * erases or changes a given (the message names the cell). Candidates the player struck out
- * by hand are not known here: the position's candidates are those its digits leave. */
+ * player placed (any form nonet reads), or a position with the player's own candidates (the
+ * 729 form), or NULL for the bare puzzle. NONET_OK with the step the rater takes next from
+ * there: the first step nonet_explain takes from the same position (the easiest technique
+ * that makes progress on those candidates, so never a step the player already made; a cell
+ * whose one candidate a peer still has is a single still to be placed); NONET_WRONG_DIGITS with the mistakes: the cells whose digits differ from
+ * the solution, and the cells whose candidates struck out the solution's digit, each with
+ * its digit; NONET_SOLVED when the position is the complete solution; NONET_NO_STEP_FOUND
+ * when no technique makes progress within the work limit; the statuses of nonet_rate for
+ * the puzzle, and NONET_INVALID_ARGUMENT for a position that erases or changes a given (the
+ * message names the cell). A position given as digits alone has the candidates its digits
+ * leave. */
 NONET_API nonet_status nonet_hint(const char* puzzle, const char* position, nonet_hint_result* result);
 
 /* ---- Levels ------------------------------------------------------------------------------ */
@@ -294,8 +338,8 @@ typedef struct nonet_generate_options {
                               "diagonal"; NULL: none */
     int threads;           /* -j: with a level, symmetry or technique, threads of the library's
                               own that thin and rate grids ahead of the calling thread (the
-                              puzzles are the same whatever the number); 0 or 1: the calling
-                              thread alone */
+                              puzzles are the same whatever the number), at most 256 (more gets
+                              256, as -j does); 0 or 1: the calling thread alone */
     const char* technique; /* -t: the hardest step of every puzzle: a technique's key
                               ("x_wing") or the name the rater prints ("X-Wing"), in any case,
                               spaces, hyphens and underscores alike; NULL: any (see

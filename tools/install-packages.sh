@@ -4,7 +4,8 @@
 #                                      formats are written with: nlohmann-json (JSON), cairo and
 #                                      the DejaVu fonts (PDF): enough to build nonet
 #   tools/install-packages.sh tests    the above, GoogleTest, pybind11 and pytest for Debian's
-#                                      python3 (the Python module), poppler-utils (pdftotext,
+#                                      python3 (the Python module; venv, setuptools and wheel
+#                                      for its pip install), poppler-utils (pdftotext,
 #                                      pdftoppm and pdfinfo read the PDF output back) and libxml2
 #                                      (the SVG output parsed as XML), and ccache (the compiler
 #                                      cache every build goes through): the test suite
@@ -19,7 +20,7 @@
 set -euo pipefail
 
 tool=(g++ cmake make pkg-config nlohmann-json3-dev libcairo2-dev fonts-dejavu-core)
-tests=(libgtest-dev python3-dev pybind11-dev python3-pytest poppler-utils libxml2-dev ccache)
+tests=(libgtest-dev python3-dev pybind11-dev python3-pytest python3-venv python3-setuptools python3-wheel poppler-utils libxml2-dev ccache)
 case ${1:-} in
     tool) packages=("${tool[@]}") ;;
     tests) packages=("${tool[@]}" "${tests[@]}") ;;

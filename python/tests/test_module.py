@@ -1,6 +1,7 @@
 """The Python module against the command line and the stored reference ratings."""
 import os
-from concurrent.futures import ThreadPoolExecutor
+import pickle
+from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 
 import pytest
 
@@ -83,20 +84,64 @@ def test_explain_gives_the_lines_of_the_command_line_and_its_steps_reach_the_sol
             for cell, digit in step.placed:
                 grid[cell] = str(digit)
         assert "".join(grid) == solution
-        assert max(s.rating for s in steps) == nonet.rate(puzzle).rating
+        rating = nonet.rate(puzzle)
+        hardest = [s for s in steps if s.hardest]
+        assert len(hardest) == 1, puzzle
+        assert (hardest[0].rating, hardest[0].technique) == (rating.rating, rating.technique)
+        assert hardest[0] is next(s for s in steps if s.rating == rating.rating), "the first step of the rating"
 
 
 def test_hint_gives_the_next_step_the_wrong_cells_or_none():
     steps = nonet.explain(HIDDEN_PAIR)
     assert nonet.hint(HIDDEN_PAIR).text == steps[0].text
+    assert not nonet.hint(HIDDEN_PAIR).hardest, "a hint is no path: no step of it is the hardest"
     (cell, digit), = steps[0].placed
     position = HIDDEN_PAIR[:cell] + str(digit) + HIDDEN_PAIR[cell + 1:]
     assert nonet.hint(HIDDEN_PAIR, position).text == steps[1].text
     wrong = HIDDEN_PAIR[:2] + "1" + HIDDEN_PAIR[3:78] + "9" + HIDDEN_PAIR[79:]
-    assert nonet.hint(HIDDEN_PAIR, wrong) == [2, 78]
+    assert nonet.hint(HIDDEN_PAIR, wrong) == [(2, 1), (78, 9)]
     assert nonet.hint(HIDDEN_PAIR, SOLUTION) is None
     with pytest.raises(ValueError, match="erases the given 6 at r1c1"):
         nonet.hint(HIDDEN_PAIR, "." + HIDDEN_PAIR[1:])
+
+
+def peers(cell):
+    row, column = divmod(cell, 9)
+    return {c for c in range(81) if c != cell and (
+        c // 9 == row or c % 9 == column or (c // 27 == cell // 27 and c % 9 // 3 == column // 3))}
+
+
+def candidates_of(grid):
+    """The position of a grid: each empty cell with the digits its peers' givens leave."""
+    places = []
+    for cell, c in enumerate(grid):
+        taken = {grid[p] for p in peers(cell)}
+        places.append("".join(str(d) if (c == str(d) or (c in ".0" and str(d) not in taken)) else "."
+                              for d in range(1, 10)))
+    return places
+
+
+def test_hint_from_a_position_names_a_struck_out_answer_and_gets_past_removals():
+    places = candidates_of(HIDDEN_PAIR)
+    struck = list(places)
+    answer = SOLUTION[2]  # r1c3
+    struck[2] = places[2].replace(answer, ".")
+    assert nonet.hint(HIDDEN_PAIR, "".join(struck)) == [(2, int(answer))]
+    assert nonet.solve("".join(struck)) is None
+    # Hints applied one after another, removals too, reach the solution; none comes twice.
+    position, seen = list(places), set()
+    while (step := nonet.hint(HIDDEN_PAIR, "".join(position))) is not None:
+        assert step.text not in seen
+        seen.add(step.text)
+        for cell, digit in step.placed:  # the digit placed, and struck from its peers
+            position[cell] = "." * (digit - 1) + str(digit) + "." * (9 - digit)
+            for peer in peers(cell):
+                position[peer] = position[peer][:digit - 1] + "." + position[peer][digit:]
+        for cell, digit in step.removed:
+            position[cell] = position[cell][:digit - 1] + "." + position[cell][digit:]
+    assert any(step_text.startswith("3.4 Hidden Pair") for step_text in seen)
+    assert nonet.solve("".join(position)) == SOLUTION
+    assert nonet.rate("".join(places)).rating == nonet.rate(HIDDEN_PAIR).rating
 
 
 @pytest.mark.parametrize("options, arguments", [
@@ -160,6 +205,61 @@ def test_generate_refuses_options_the_command_line_refuses(options, message):
     with pytest.raises(ValueError) as error:
         nonet.generate(seed=1, **options)
     assert str(error.value) == message
+
+
+@pytest.mark.parametrize("options, error, message", [
+    (dict(seed=-1), ValueError, "seed must be an integer from 0 to 4294967295"),
+    (dict(seed=2**32), ValueError, "seed must be an integer from 0 to 4294967295"),
+    (dict(seed=2**70), ValueError, "seed must be an integer from 0 to 4294967295"),
+    (dict(seed="7"), TypeError, "seed must be an integer"),
+    (dict(seed=7.0), TypeError, "seed must be an integer"),
+    (dict(seed=True), TypeError, "seed must be an integer"),
+    (dict(n=2**31), ValueError, "n must be an integer from -2147483648 to 2147483647"),
+    (dict(g=-2**31 - 1), ValueError, "g must be an integer from -2147483648 to 2147483647"),
+    (dict(g=None), TypeError, "g must be an integer"),
+    (dict(level=7), TypeError, "level must be a string"),
+    (dict(symmetry=b"flip"), TypeError, "symmetry must be a string"),
+])
+def test_generate_refuses_values_out_of_range_or_of_another_type_as_the_javascript_module_does(options, error, message):
+    for make in (nonet.generate, nonet.Generator):
+        with pytest.raises(error) as raised:
+            make(**options)
+        assert str(raised.value) == message
+
+
+def test_the_ends_of_the_ranges_are_taken():
+    assert nonet.generate(seed=4294967295).seed == 4294967295
+    assert nonet.generate(seed=0, n=30).seed == 0
+
+
+def test_results_are_values_that_compare_hash_and_pickle():
+    made = nonet.generate(seed=7)
+    results = [nonet.rate(HIDDEN_PAIR), made, *nonet.explain(HIDDEN_PAIR)[:3], nonet.hint(HIDDEN_PAIR)]
+    again = [nonet.rate(HIDDEN_PAIR), nonet.generate(seed=7), *nonet.explain(HIDDEN_PAIR)[:3], nonet.hint(HIDDEN_PAIR)]
+    assert results == again
+    assert [hash(r) for r in results] == [hash(r) for r in again]
+    for result in results:
+        copy = pickle.loads(pickle.dumps(result))
+        assert type(copy) is type(result) and copy == result
+    assert nonet.rate(HIDDEN_PAIR) != nonet.rate(SOLUTION)
+    assert made != nonet.generate(seed=8)
+    assert nonet.rate(HIDDEN_PAIR) != "Rating(3.4, hard, 'Hidden Pair')"
+    hardest = next(s for s in nonet.explain(HIDDEN_PAIR) if s.hardest)
+    assert len({hardest, pickle.loads(pickle.dumps(hardest))}) == 1
+
+
+def test_a_process_pool_rates_as_the_calling_process_does():
+    puzzles = [row[0] for row in rated("top95.tsv", 19)]
+    with ProcessPoolExecutor(max_workers=2) as pool:
+        assert list(pool.map(nonet.rate, puzzles)) == [nonet.rate(p) for p in puzzles]
+        assert list(pool.map(nonet.explain, puzzles[:2])) == [nonet.explain(p) for p in puzzles[:2]]
+
+
+@pytest.mark.parametrize("kind", [nonet.Rating, nonet.Step, nonet.Puzzle])
+def test_every_property_says_what_it_is(kind):
+    properties = [name for name, value in vars(kind).items() if isinstance(value, property)]
+    assert properties
+    assert [name for name in properties if not getattr(kind, name).__doc__] == []
 
 
 def test_threads_rate_as_one_thread_does():

@@ -239,7 +239,7 @@ void startRun(const nonet_generate_options& options, GenerateLimits limits, none
     seedRandom(&run->random, run->seed);
     run->made = 0;
     run->over = false;
-    run->threads = options.threads;
+    run->threads = options.threads < mostWorkerThreads ? options.threads : mostWorkerThreads;
     run->workers = nullptr;
 }
 

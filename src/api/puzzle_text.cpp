@@ -2,7 +2,9 @@
 // '.' an empty cell, '1'..'9' a given; anything after the 81st is ignored), a line of nonet's
 // own output: 81 fields separated by ':', each empty or one digit 1..9, optionally followed
 // by '|' and the solution (as generate mode prints), or by a CR, a space or a tab and
-// anything after; or a line of its JSON output, whose first member is the puzzle.
+// anything after; or a line of its JSON output, whose first member is the puzzle (and may be
+// followed by a position's candidates). Positions and boards laid out for people are read in
+// position_text.cpp.
 #include "api/puzzle_text.h"
 
 namespace {
@@ -52,13 +54,33 @@ int expect(const char* text, int length, int at, const char* expected) {
     return at;
 }
 
-}  // namespace
-
-bool readJsonLine(const char* text, int length, int* grid) {
-    int at = expect(text, length, 0, "{");
-    if (at >= 0) at = expect(text, length, at, "\"puzzle\"");
+// Reads the member named `name` (with its quotes) at `at`, whose value is a string of
+// `size` characters. Returns the position of the value's first character, or -1.
+int expectStringMember(const char* text, int length, int at, const char* name, int size) {
+    at = expect(text, length, at, name);
     if (at >= 0) at = expect(text, length, at, ":");
     if (at >= 0) at = expect(text, length, at, "\"");
-    if (at < 0 || length - at < 82 || text[at + 81] != '"') return false;
-    return firstNonCellCharacter(text + at, grid) < 0;
+    if (at < 0 || length - at < size + 1 || text[at + size] != '"') return -1;
+    return at;
+}
+
+// Reads a "candidates" member at `at`, after a "{" or a ",".
+JsonRead readCandidatesMember(const char* text, int length, int at, std::uint16_t* candidates) {
+    at = expectStringMember(text, length, at, "\"candidates\"", positionLength);
+    if (at < 0 || firstNonCandidateCharacter(text + at, candidates) >= 0) return JsonRead::none;
+    return JsonRead::position;
+}
+
+}  // namespace
+
+JsonRead readJsonLine(const char* text, int length, int* grid, std::uint16_t* candidates) {
+    const int start = expect(text, length, 0, "{");
+    if (start < 0) return JsonRead::none;
+    const int at = expectStringMember(text, length, start, "\"puzzle\"", 81);
+    if (at < 0) return readCandidatesMember(text, length, start, candidates);
+    if (firstNonCellCharacter(text + at, grid) >= 0) return JsonRead::none;
+    const int next = expect(text, length, at + 82, ",");
+    if (next >= 0 && readCandidatesMember(text, length, next, candidates) == JsonRead::position)
+        return JsonRead::position;
+    return JsonRead::puzzle;
 }

@@ -1,4 +1,5 @@
 // Rating, explaining and hints: the rater's results in the library's terms.
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -62,10 +63,12 @@ void toApiStep(const rater::Step& from, const char* line, nonet_step* to) {
 }
 
 // Why the rater gave no rating: the puzzle's solution count, or its memory.
-nonet_status failedRating(int rateStatus, const int* grid) {
-    if (rateStatus == rater::rateNoMemory) return api::fail(NONET_OUT_OF_MEMORY, "out of memory for the rater");
+nonet_status failedRating(int rateStatus, const api::Position& position) {
+    if (rateStatus == rater::rateNoMemory)
+        return api::fail(NONET_OUT_OF_MEMORY, "out of memory for the rater");
     int solution[api::cellCount];
-    return api::statusOfSolutionCount(solveExactly(grid, solution) == 0 ? 0 : 2);
+    return api::statusOfSolutionCount(position,
+                                      api::countPositionSolutions(position, 2, solution) == 0 ? 0 : 2);
 }
 
 bool succeeded(int rateStatus) { return rateStatus == rater::rateDone || rateStatus == rater::rateBounded; }
@@ -83,21 +86,83 @@ bool forwardStep(const rater::Step& step, const char* line, void* context) {
     return call->onStep(&call->step, call->context) == 0;
 }
 
-// The cells whose digit in `position` is not the solution's, into `result`. Returns how many.
-int findWrongDigits(const int* position, const int* solution, nonet_hint_result* result) {
+// True when a peer of `cell` holds `digit` in `reached`.
+bool peerHolds(const api::Position& reached, int cell, int digit) {
+    for (int other = 0; other < api::cellCount; ++other) {
+        const bool peer = other / 9 == cell / 9 || other % 9 == cell % 9 ||
+                          (other / 27 == cell / 27 && other % 9 / 3 == cell % 9 / 3);
+        if (peer && other != cell && reached.values[other] == digit) return true;
+    }
+    return false;
+}
+
+// The player's mistakes in `reached` into `result`: the cells holding a digit that is not the
+// solution's (that digit), and, when the player gave candidates, the cells whose candidates
+// lost the solution's digit (that digit), ascending; not those whose answer a peer's wrong
+// digit rules out, where the mistake is that digit. Returns how many.
+int findMistakes(const api::Position& reached, const std::uint16_t* candidates, const int* solution,
+                 nonet_hint_result* result) {
     result->wrong_count = 0;
-    for (int cell = 0; cell < api::cellCount; ++cell)
-        if (position[cell] != 0 && position[cell] != solution[cell]) result->wrong_cells[result->wrong_count++] = cell;
+    for (int cell = 0; cell < api::cellCount; ++cell) {
+        const int held = reached.values[cell];
+        const bool struckOut = reached.hasCandidates && held == 0 &&
+                               (candidates[cell] >> (solution[cell] - 1) & 1u) == 0 &&
+                               !peerHolds(reached, cell, solution[cell]);
+        if ((held == 0 || held == solution[cell]) && !struckOut) continue;
+        result->wrong_cells[result->wrong_count] = cell;
+        result->wrong_digits[result->wrong_count++] = held != 0 ? held : solution[cell];
+    }
     return result->wrong_count;
 }
 
+// NONET_WRONG_DIGITS with a message that counts the mistakes: the digits that are not the
+// solution's, and the answers struck out (the first named).
+nonet_status failMistakes(const api::Position& reached, const nonet_hint_result& result) {
+    int firstStruck = -1;
+    for (int k = 0; k < result.wrong_count && firstStruck < 0; ++k)
+        if (reached.values[result.wrong_cells[k]] == 0) firstStruck = k;
+    const int wrong = result.wrong_count;
+    if (firstStruck < 0)
+        return api::fail(NONET_WRONG_DIGITS, "%d digit%s of the position %s not the solution's", wrong,
+                         wrong == 1 ? "" : "s", wrong == 1 ? "is" : "are");
+    const int cell = result.wrong_cells[firstStruck];
+    return api::fail(NONET_WRONG_DIGITS,
+                     "%d mistake%s in the position: the answer %d of r%dc%d is struck out%s", wrong,
+                     wrong == 1 ? "" : "s", result.wrong_digits[firstStruck], cell / 9 + 1, cell % 9 + 1,
+                     wrong == 1 ? "" : ", and more");
+}
+
 // NONET_OK when `position` keeps every given of `puzzle`, else the cell that it changes.
-nonet_status checkGivensKept(const int* puzzle, const int* position) {
-    for (int cell = 0; cell < api::cellCount; ++cell)
-        if (puzzle[cell] != 0 && position[cell] != puzzle[cell])
-            return api::fail(NONET_INVALID_ARGUMENT, "position %s the given %d at r%dc%d",
-                             position[cell] == 0 ? "erases" : "changes", puzzle[cell], cell / 9 + 1, cell % 9 + 1);
+nonet_status checkGivensKept(const int* puzzle, const api::Position& position) {
+    for (int cell = 0; cell < api::cellCount; ++cell) {
+        if (puzzle[cell] == 0 || position.values[cell] == puzzle[cell]) continue;
+        const bool erased =
+            position.values[cell] == 0 &&
+            (!position.hasCandidates || (position.candidates[cell] >> (puzzle[cell] - 1) & 1u) != 0);
+        return api::fail(NONET_INVALID_ARGUMENT, "position %s the given %d at r%dc%d",
+                         erased ? "erases" : "changes", puzzle[cell], cell / 9 + 1, cell % 9 + 1);
+    }
     return NONET_OK;
+}
+
+// The player's position as candidates: read from `position` (NULL: the bare puzzle), whose
+// givens must be the puzzle's; digits alone have the candidates they leave.
+nonet_status readPlayerPosition(const api::Position& puzzle, const char* position, api::Position* reached,
+                                std::uint16_t* candidates) {
+    *reached = puzzle;
+    if (position != nullptr) {
+        if (const nonet_status status = api::readPosition(position, reached); status != NONET_OK)
+            return status;
+    }
+    if (const nonet_status status = checkGivensKept(puzzle.values, *reached); status != NONET_OK) return status;
+    api::candidatesOf(*reached, candidates);
+    return NONET_OK;
+}
+
+bool isSolved(const std::uint16_t* candidates, const int* solution) {
+    for (int cell = 0; cell < api::cellCount; ++cell)
+        if (candidates[cell] != 1u << (solution[cell] - 1)) return false;
+    return true;
 }
 
 }  // namespace
@@ -112,23 +177,26 @@ NONET_API const char* nonet_technique_key(int technique) {
 
 NONET_API nonet_status nonet_rate(const char* puzzle, nonet_rating* rating) {
     if (rating == nullptr) return api::fail(NONET_INVALID_ARGUMENT, "rating is NULL");
-    int grid[api::cellCount];
-    if (const nonet_status status = api::readPuzzle(puzzle, grid); status != NONET_OK) return status;
+    api::Position position;
+    if (const nonet_status status = api::readPosition(puzzle, &position); status != NONET_OK) return status;
     rater::Rating rated;
-    const int status = rater::ratePuzzle(grid, &rated);
-    if (!succeeded(status)) return failedRating(status, grid);
+    const int status = position.hasCandidates ? rater::ratePosition(position.candidates, &rated)
+                                              : rater::ratePuzzle(position.values, &rated);
+    if (!succeeded(status)) return failedRating(status, position);
     toApiRating(rated, rating);
     return NONET_OK;
 }
 
 NONET_API nonet_status nonet_explain(const char* puzzle, nonet_step_callback on_step, void* context,
                                      nonet_rating* rating) {
-    int grid[api::cellCount];
-    if (const nonet_status status = api::readPuzzle(puzzle, grid); status != NONET_OK) return status;
+    api::Position position;
+    if (const nonet_status status = api::readPosition(puzzle, &position); status != NONET_OK) return status;
     ExplainCall call{on_step, context, {}};
     rater::Rating rated;
-    const int status = rater::explainPuzzle(grid, &rated, forwardStep, &call);
-    if (!succeeded(status)) return failedRating(status, grid);
+    const int status = position.hasCandidates
+                           ? rater::explainPosition(position.candidates, &rated, forwardStep, &call)
+                           : rater::explainPuzzle(position.values, &rated, forwardStep, &call);
+    if (!succeeded(status)) return failedRating(status, position);
     if (rating != nullptr) toApiRating(rated, rating);
     return NONET_OK;
 }
@@ -136,22 +204,21 @@ NONET_API nonet_status nonet_explain(const char* puzzle, nonet_step_callback on_
 NONET_API nonet_status nonet_hint(const char* puzzle, const char* position, nonet_hint_result* result) {
     if (result == nullptr) return api::fail(NONET_INVALID_ARGUMENT, "result is NULL");
     result->wrong_count = 0;
-    int grid[api::cellCount], solution[api::cellCount], reached[api::cellCount];
-    if (const nonet_status status = api::readPuzzle(puzzle, grid); status != NONET_OK) return status;
-    if (const nonet_status status = api::statusOfSolutionCount(solveExactly(grid, solution)); status != NONET_OK)
+    api::Position start;
+    int solution[api::cellCount];
+    if (const nonet_status status = api::readPosition(puzzle, &start); status != NONET_OK) return status;
+    if (const nonet_status status = api::statusOfSolutionCount(
+            start, static_cast<int>(api::countPositionSolutions(start, 2, solution)));
+        status != NONET_OK)
         return status;
-    if (position == nullptr) {
-        std::memcpy(reached, grid, sizeof grid);
-    } else if (const nonet_status status = api::readPuzzle(position, reached); status != NONET_OK) {
+    api::Position player;
+    std::uint16_t reached[api::cellCount];
+    if (const nonet_status status = readPlayerPosition(start, position, &player, reached); status != NONET_OK)
         return status;
-    }
-    if (const nonet_status status = checkGivensKept(grid, reached); status != NONET_OK) return status;
-    if (const int wrong = findWrongDigits(reached, solution, result); wrong > 0)
-        return api::fail(NONET_WRONG_DIGITS, "%d digit%s of the position %s not the solution's", wrong,
-                         wrong == 1 ? "" : "s", wrong == 1 ? "is" : "are");
-    if (std::memcmp(reached, solution, sizeof solution) == 0) return api::fail(NONET_SOLVED, "position is solved");
+    if (findMistakes(player, reached, solution, result) > 0) return failMistakes(player, *result);
+    if (isSolved(reached, solution)) return api::fail(NONET_SOLVED, "position is solved");
     rater::Step step;
-    const int status = rater::nextStepFrom(reached, solution, &step);
+    const int status = rater::nextStepFrom(player.values, player.hasCandidates ? reached : nullptr, solution, &step);
     if (status == rater::rateNoMemory) return api::fail(NONET_OUT_OF_MEMORY, "out of memory for the rater");
     if (status != rater::rateDone) return api::fail(NONET_NO_STEP_FOUND, "no step found within the work limit");
     char line[NONET_STEP_TEXT_SIZE];

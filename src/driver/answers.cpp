@@ -19,6 +19,19 @@ int keepStep(const nonet_step* step, void* context) {
     return 0;
 }
 
+// A position has 729 characters at least; shorter texts are read as they always were.
+bool mayBePosition(std::size_t length) { return length >= positionLength; }
+
+// Reads a position's candidates into the answer. Returns false when the text is no position.
+bool readCandidates(const char* text, std::size_t length, writers::Answer* answer) {
+    char position[NONET_POSITION_SIZE];
+    int hasCandidates = 0;
+    if (nonet_read_position(text, length, position, sizeof position, &hasCandidates) != NONET_OK || !hasCandidates)
+        return false;
+    answer->candidates = position;
+    return true;
+}
+
 }  // namespace
 
 // Each call of nonet.h reads its puzzle from the text itself, so the puzzle is read out
@@ -29,15 +42,18 @@ void answerPuzzle(const AnswerAsked& asked, const char* text, std::size_t length
     answer->puzzle[0] = answer->solution[0] = '\0';
     answer->steps.clear();
     answer->message.clear();
-    char line[longestFieldLine + 1];
-    const std::size_t kept = length < longestFieldLine ? length : longestFieldLine;
+    answer->candidates.clear();
+    char line[longestPuzzleText + 1];
+    const std::size_t kept = length < longestPuzzleText ? length : longestPuzzleText;
     std::memcpy(line, text, kept);
     line[kept] = '\0';
     const char* puzzle = line;
     answer->status = NONET_OK;
     if (asked.withPuzzle || std::memchr(line, '\0', kept) != nullptr) {
         answer->status = nonet_read_puzzle(text, length, answer->puzzle, sizeof answer->puzzle);
-        puzzle = answer->puzzle;
+        if (!mayBePosition(length) || !readCandidates(text, length, answer)) puzzle = answer->puzzle;
+    } else if (asked.withCandidates && mayBePosition(length)) {
+        readCandidates(text, length, answer);
     }
     if (answer->status == NONET_OK) {
         switch (asked.action) {
@@ -55,7 +71,7 @@ void answerPuzzle(const AnswerAsked& asked, const char* text, std::size_t length
 }
 
 AnswerAsked answerAskedOf(Action action, writers::Format format) {
-    return {action, writers::needsPuzzle(format), writers::needsSolution(format, action)};
+    return {action, writers::needsPuzzle(format), writers::needsSolution(format, action), writers::showsCandidates(format)};
 }
 
 int runOnePuzzle(const Settings& settings) {

@@ -32,6 +32,7 @@ struct Settings {
     const char* techniqueText = nullptr; // -t as written; null: none
     int jobs = 0;              // -j: threads that answer a stream; 0: one per core
     writers::Format format = writers::Format::fields;
+    bool messagesToStandardError = false;  // -f other than fields: standard output is data alone
 };
 
 /// Exit statuses.
@@ -66,6 +67,7 @@ struct AnswerAsked {
     Action action;
     bool withPuzzle;
     bool withSolution;
+    bool withCandidates;  // a position's candidates (Answer::candidates)
 };
 
 /// What a run of `action` in `format` asks of each answer.

@@ -20,7 +20,7 @@ int reportNoPuzzle(bool toStandardError) {
 
 int runGenerate(const Settings& settings, GenerateLimits limits) {
     const bool batch = settings.count > 0;
-    const bool messageToStandardError = batch || writers::dataOnly(settings.format);
+    const bool messageToStandardError = batch || settings.messagesToStandardError;
     const nonet_generate_options options = generateOptionsOf(settings);
     nonet_generator* generator = nullptr;
     if (api::createGenerator(&options, limits, &generator) != NONET_OK) return reportNoPuzzle(messageToStandardError);

@@ -34,8 +34,11 @@ void printHelp() {
         "  -t technique        every puzzle's hardest step is this technique: its key (x_wing)\n"
         "                      or the name -r prints (X-Wing), any case; a name nonet does not\n"
         "                      know gets the list of keys (default: any technique)\n"
-        "  -p puzzle           solves a puzzle: 81 characters row by row, 0 or . an empty cell;\n"
-        "                      -p - solves one puzzle per line of standard input\n"
+        "  -p puzzle           solves a puzzle: 81 characters row by row, 0 or . an empty cell,\n"
+        "                      or a position with candidates: 729 characters, nine per cell\n"
+        "                      (the digit d at place d where it is a candidate, else .);\n"
+        "                      -p - solves one puzzle per line of standard input, or per\n"
+        "                      board drawn as -f grid draws one\n"
         "  -r puzzle           rates a puzzle: prints RATING|LEVEL|TECHNIQUE, for example\n"
         "                      7.2|extreme|Forcing Chain; -r - rates one per line of input\n"
         "  -e puzzle           explains: one line per step, \"RATING TECHNIQUE: what it does\",\n"
@@ -45,7 +48,8 @@ void printHelp() {
         "  -f format           how results are written (default fields):\n"
         "                      fields  81 fields separated by ':' (..:3::2:..|4:8:3:9:2:...)\n"
         "                      81      81 characters, . an empty cell (..3.2.6..9..3.5..1...)\n"
-        "                      grid    nine rows, blocks set apart (. . 3 | . 2 . | 6 . .)\n"
+        "                      grid    nine rows, blocks set apart (. . 3 | . 2 . | 6 . .);\n"
+        "                              a position first with its candidates\n"
         "                      json    one JSON object per line ({\"puzzle\":\"..3.2.6..\",...})\n"
         "                      pdf     A4 pages: four puzzles a page, then the solutions\n"
         "                              (pdf-letter: US Letter); never to a terminal\n"
@@ -66,7 +70,8 @@ void printHelp() {
         "Exit status: 0 done; 1 an argument error, or with -p -, -r - or -e - a line that\n"
         "is no puzzle; 2 generate mode found no first puzzle (with -l or -y: in 5000\n"
         "complete grids; with -t: in twenty times what its technique needs on average).\n"
-        "With -c, standard output holds only puzzle lines: messages go to standard error.\n",
+        "With -c, or -f other than fields, standard output holds only data: messages go to\n"
+        "standard error.\n",
         stdout);
 }
 

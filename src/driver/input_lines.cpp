@@ -69,9 +69,9 @@ bool readLine(InputBuffer* in, LineHead* line) {
         const char* from = in->bytes + in->start;
         const size_t available = in->end - in->start;
         const void* newline = std::memchr(from, '\n', available);
-        const size_t taken = newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - from)
-                                                : available;
-        const size_t kept = std::min(taken, static_cast<size_t>(longestFieldLine - line->length));
+        const size_t taken =
+            newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - from) : available;
+        const size_t kept = std::min(taken, static_cast<size_t>(longestPuzzleText - line->length));
         std::memcpy(line->text + line->length, from, kept);
         line->length += static_cast<int>(kept);
         line->seen = true;

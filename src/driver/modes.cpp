@@ -16,7 +16,7 @@ int runNonet(int argc, const char* const* argv, GenerateLimits limits) {
     const int status = readOptions(argc, argv, &settings);
     if (status != exitOk || settings.answered) return status;
     if (writers::isBinary(settings.format) && isatty(STDOUT_FILENO) == 1) {
-        std::printf("PDF is binary: send standard output to a file (nonet -f pdf > puzzles.pdf)\n");
+        std::fprintf(stderr, "PDF is binary: send standard output to a file (nonet -f pdf > puzzles.pdf)\n");
         return exitUsage;
     }
     if (settings.puzzlesFromInput)

@@ -1,6 +1,7 @@
 // The option grammar: every argument is an option "-x" (only the character after the '-'
 // counts, in either case) followed by its value, which is taken whatever it holds; the
 // exceptions are -h, --help and --version, which take no value and end the run.
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,23 +49,57 @@ char optionLetter(const char* argument) {
     }
 }
 
+bool isVersion(const char* argument) { return std::strcmp(argument, "--version") == 0; }
+
+bool isHelp(const char* argument) {
+    return std::strcmp(argument, "--help") == 0 || optionLetter(argument) == 'h';
+}
+
 // Help and version answer where they stand and end the run: -h (any argument whose letter
 // is h), --help, --version. Returns false, printing nothing, for any other argument.
 bool printAnswer(const char* argument) {
-    if (std::strcmp(argument, "--version") == 0) {
+    if (isVersion(argument)) {
         printVersion();
         return true;
     }
-    if (std::strcmp(argument, "--help") != 0 && optionLetter(argument) != 'h') return false;
+    if (!isHelp(argument)) return false;
     printHelp();
     return true;
+}
+
+// The format the arguments ask for, read ahead of them: an error found before -f is read
+// (-c 0 -f pdf) must know already where its message goes. Options and their values are
+// paired as readOptions pairs them, up to a help or version argument, where reading ends;
+// an argument that names no option (where reading stops with an error) takes no value. The
+// last -f that names a format counts.
+writers::Format formatAsked(int argc, const char* const* argv) {
+    writers::Format format = writers::Format::fields;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (isVersion(argv[i]) || isHelp(argv[i])) break;
+        const char option = optionLetter(argv[i]);
+        if (option == 0) continue;
+        writers::Format named;
+        if (option == 'f' && writers::formatNamed(argv[i + 1], &named)) format = named;
+        ++i;  // the value
+    }
+    return format;
+}
+
+// An argument error's message, with its line end: on standard output in nonet's own format,
+// where its callers have always read it; on standard error in the others, whose standard
+// output is data (a PDF, JSON lines) that a message would corrupt.
+__attribute__((format(printf, 2, 3))) void report(const Settings& settings, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(settings.messagesToStandardError ? stderr : stdout, format, arguments);
+    va_end(arguments);
 }
 
 // -c: a count below 1 is refused where it stands.
 int readCount(const char* value, Settings* settings) {
     settings->count = std::atoi(value);
     if (settings->count >= 1) return exitOk;
-    std::printf("Count must be at least 1\n");
+    report(*settings, "Count must be at least 1\n");
     return exitUsage;
 }
 
@@ -74,7 +109,7 @@ int readPuzzleArgument(const char* value, Settings* settings) {
     settings->puzzlesFromInput = std::strcmp(value, "-") == 0;
     if (settings->puzzlesFromInput) return exitOk;
     if (strnlen(value, 81) < 81) {
-        std::printf("Puzzle must have 81 characters\n");
+        report(*settings, "Puzzle must have 81 characters\n");
         return exitUsage;
     }
     settings->puzzleText = value;
@@ -83,14 +118,14 @@ int readPuzzleArgument(const char* value, Settings* settings) {
 
 // -l, -y and -t are checked where they stand, by the library that will read them; -t and -l
 // together once all are read.
-int checkShape(const char* level, const char* symmetry, const char* technique) {
+int checkShape(const char* level, const char* symmetry, const char* technique, const Settings& settings) {
     nonet_generate_options options;
     nonet_generate_options_init(&options);
     options.level = level;
     options.symmetry = symmetry;
     options.technique = technique;
     if (nonet_check_generate_options(&options) == NONET_OK) return exitOk;
-    std::printf("%s\n", nonet_last_message());
+    report(settings, "%s\n", nonet_last_message());
     return exitUsage;
 }
 
@@ -98,14 +133,14 @@ int checkShape(const char* level, const char* symmetry, const char* technique) {
 int readJobs(const char* value, Settings* settings) {
     settings->jobs = std::atoi(value);
     if (settings->jobs >= 1) return exitOk;
-    std::printf("Jobs must be at least 1\n");
+    report(*settings, "Jobs must be at least 1\n");
     return exitUsage;
 }
 
 // -f: a format name in any case.
 int readFormat(const char* value, Settings* settings) {
     if (writers::formatNamed(value, &settings->format)) return exitOk;
-    std::printf("Format must be %s\n", writers::formatList);
+    report(*settings, "Format must be %s\n", writers::formatList);
     return exitUsage;
 }
 
@@ -125,13 +160,13 @@ int applyOption(char option, const char* value, Settings* settings) {
         case 'c': return readCount(value, settings);
         case 'l':
             settings->levelText = value;
-            return checkShape(value, nullptr, nullptr);
+            return checkShape(value, nullptr, nullptr, *settings);
         case 'y':
             settings->symmetryText = value;
-            return checkShape(nullptr, value, nullptr);
+            return checkShape(nullptr, value, nullptr, *settings);
         case 't':
             settings->techniqueText = value;
-            return checkShape(nullptr, nullptr, value);
+            return checkShape(nullptr, nullptr, value, *settings);
         case 'j': return readJobs(value, settings);
         case 'f': return readFormat(value, settings);
         default:
@@ -144,6 +179,7 @@ int applyOption(char option, const char* value, Settings* settings) {
 }  // namespace
 
 int readOptions(int argc, const char* const* argv, Settings* settings) {
+    settings->messagesToStandardError = writers::dataOnly(formatAsked(argc, argv));
     for (int i = 1; i < argc; i += 2) {
         if (printAnswer(argv[i])) {
             settings->answered = true;
@@ -151,18 +187,18 @@ int readOptions(int argc, const char* const* argv, Settings* settings) {
         }
         const char option = optionLetter(argv[i]);
         if (option == 0) {
-            std::printf("Argument '%s' not known\n", argv[i]);
+            report(*settings, "Argument '%s' not known\n", argv[i]);
             return exitUsage;
         }
         if (i + 1 >= argc) {
-            std::printf("%s", usageMessage(option));
+            report(*settings, "%s", usageMessage(option));
             return exitUsage;
         }
         const int status = applyOption(option, argv[i + 1], settings);
         if (status != exitOk) return status;
     }
     if (settings->techniqueText != nullptr && settings->levelText != nullptr)
-        return checkShape(settings->levelText, nullptr, settings->techniqueText);
+        return checkShape(settings->levelText, nullptr, settings->techniqueText, *settings);
     return exitOk;
 }
 
@@ -182,7 +218,7 @@ nonet_generate_options generateOptionsOf(const Settings& settings) {
 }
 
 int threadsOf(int jobs) {
-    constexpr int mostThreads = 256;  // -j above this gets this many
+    constexpr int mostThreads = mostWorkerThreads;  // -j above this gets this many
     if (jobs == 0) {
         const unsigned cores = std::thread::hardware_concurrency();
         return cores == 0 ? 1 : static_cast<int>(cores < mostThreads ? cores : mostThreads);

@@ -12,8 +12,10 @@
 #include <pthread.h>
 
 #include <condition_variable>
+#include <memory>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "driver/stream.h"
@@ -23,10 +25,12 @@ namespace {
 constexpr int chunkLines = 64;    // lines per chunk: a few milliseconds of solving, more of rating
 constexpr int chunksPerThread = 4;
 
+// A chunk's texts keep their memory from one use of the chunk to the next: after the first
+// round of the ring, taking a line allocates nothing.
 struct Chunk {
-    long long firstLine;  // the number of its first line in the stream
     int count;            // lines in it
-    LineHead lines[chunkLines];
+    std::string lines[chunkLines];
+    long long numbers[chunkLines];  // each line's number in the stream
     writers::Answer answers[chunkLines];
     bool answered;
 };
@@ -44,12 +48,14 @@ struct Pool {
     writers::Writer writer;
     writers::Output out;
     bool allPuzzles = true;
-    long long lineNumber = 0;
     Chunk* filling = nullptr;     // the chunk being read into, not yet handed out
 };
 
-void answerChunk(const AnswerAsked& asked, Chunk* chunk, long long firstLine) {
-    for (int k = 0; k < chunk->count; ++k) answerLine(asked, chunk->lines[k], firstLine + k, &chunk->answers[k]);
+void answerChunk(const AnswerAsked& asked, Chunk* chunk) {
+    for (int k = 0; k < chunk->count; ++k) {
+        const std::string& text = chunk->lines[k];
+        answerLine(asked, text.data(), static_cast<int>(text.size()), chunk->numbers[k], &chunk->answers[k]);
+    }
 }
 
 void* work(void* argument) {
@@ -61,7 +67,7 @@ void* work(void* argument) {
         const long long index = pool.taken++;
         Chunk& chunk = pool.ring[static_cast<size_t>(index) % pool.ring.size()];
         lock.unlock();
-        answerChunk(pool.asked, &chunk, chunk.firstLine);
+        answerChunk(pool.asked, &chunk);
         lock.lock();
         chunk.answered = true;
         pool.chunkAnswered.notify_all();
@@ -150,14 +156,13 @@ int runParallelStream(int inputFd, Action action, int threads, writers::Format f
     if (startWorkers(&pool, threads, &workers) == 0) return runPuzzleStream(inputFd, action, 1, format);
     InputBuffer input;  // 64 KiB on the stack, for the length of the run
     startInput(&input, inputFd, answerAllBeforeWaiting, &pool);
+    auto boards = std::make_unique<BoardReader>();
+    startBoards(boards.get());
     LineHead line;
-    while (readLine(&input, &line)) {
-        if (pool.filling == nullptr) {
-            pool.filling = nextChunk(&pool);
-            pool.filling->firstLine = pool.lineNumber + 1;
-        }
-        pool.filling->lines[pool.filling->count++] = line;
-        ++pool.lineNumber;
+    while (readPuzzleText(&input, boards.get(), &line)) {
+        if (pool.filling == nullptr) pool.filling = nextChunk(&pool);
+        pool.filling->lines[pool.filling->count].assign(line.text, static_cast<size_t>(line.length));
+        pool.filling->numbers[pool.filling->count++] = line.number;
         if (pool.filling->count == chunkLines) handOut(&pool);
         while (writeOldest(&pool, false)) {
         }

@@ -14,9 +14,9 @@ void flushBeforeRead(int, void*) { std::fflush(stdout); }
 
 }  // namespace
 
-void answerLine(const AnswerAsked& asked, const LineHead& line, long long number, writers::Answer* answer) {
+void answerLine(const AnswerAsked& asked, const char* text, int length, long long number, writers::Answer* answer) {
     answer->line = number;
-    answerPuzzle(asked, line.text, static_cast<std::size_t>(line.length), answer);
+    answerPuzzle(asked, text, static_cast<std::size_t>(length), answer);
 }
 
 bool writeAnsweredLine(writers::Writer* writer, Action action, const writers::Answer& answer, writers::Output* out) {
@@ -44,11 +44,12 @@ int runPuzzleStream(int inputFd, Action action, int jobs, writers::Format format
     writers::Answer answer;
     writers::Output out;
     bool allPuzzles = true;
-    long long number = 0;
+    BoardReader boards;  // 24 KiB on the stack
+    startBoards(&boards);
     LineHead line;
     const AnswerAsked asked = answerAskedOf(action, format);
-    while (readLine(&input, &line)) {
-        answerLine(asked, line, ++number, &answer);
+    while (readPuzzleText(&input, &boards, &line)) {
+        answerLine(asked, line.text, line.length, line.number, &answer);
         allPuzzles = writeAnsweredLine(&writer, action, answer, &out) && allPuzzles;
         emit(&out);
     }

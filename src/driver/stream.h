@@ -4,8 +4,9 @@
 #include "driver/driver.h"
 #include "driver/input_lines.h"
 
-/// Works out the answer to `line` (the stream's line number `number`).
-void answerLine(const AnswerAsked& asked, const LineHead& line, long long number, writers::Answer* answer);
+/// Works out the answer to the puzzle text `text` (`length` bytes), numbered `number` in the
+/// stream (its first line's number).
+void answerLine(const AnswerAsked& asked, const char* text, int length, long long number, writers::Answer* answer);
 
 /// Writes an answered line: its message on standard error ("Line K: ...") when it is no
 /// puzzle, its answer into `out`. Returns false when it was no puzzle.

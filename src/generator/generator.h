@@ -180,7 +180,11 @@ int makeShapedPuzzle(const ShapeRequest& request, int gridLimit, int* puzzle, in
 /// puzzles and the random sequence are those of makeShapedPuzzle whatever the threads.
 struct ShapedWorkers;
 
-/// Starts `threads` worker threads; null when none could start. None.
+/// The most worker threads a run starts: more only cost memory and start-up (a thousand took
+/// seconds and hundreds of megabytes for one puzzle), and two slots per thread must fit an int.
+constexpr int mostWorkerThreads = 256;
+
+/// Starts `threads` worker threads, at most mostWorkerThreads; null when none could start. None.
 ShapedWorkers* startShapedWorkers(int threads);
 
 /// Ends the workers and frees them; null does nothing.

@@ -86,6 +86,7 @@ void dropWindow(ShapedWorkers* w, const std::deque<int>& window) {
 }  // namespace
 
 ShapedWorkers* startShapedWorkers(int threads) {
+    if (threads > mostWorkerThreads) threads = mostWorkerThreads;
     auto* w = new (std::nothrow) ShapedWorkers;
     if (w == nullptr) return nullptr;
     w->slots.resize(static_cast<size_t>(slotsPerThread * threads + 2));

@@ -36,6 +36,45 @@ bool loadGrid(const int* puzzle, Grid* grid) {
     return true;
 }
 
+namespace {
+
+// The grid with every cell empty and its candidates as given (none placed yet).
+void loadEmptyCells(const std::uint16_t* candidates, Grid* grid) {
+    grid->emptyCount = cellCount;
+    for (std::uint8_t& empties : grid->emptyInUnit) empties = 9;
+    for (CellSet& cells : grid->digitCells) cells = {};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        grid->value[cell] = 0;
+        grid->candidates[cell] = static_cast<std::uint16_t>(candidates[cell] & allDigitMask);
+        forEachDigit(grid->candidates[cell], [&](int digit) { grid->digitCells[digit - 1].add(cell); });
+    }
+}
+
+// Places `digit` in `cell` as a given: the peers keep their candidates.
+void holdDigit(Grid* grid, int cell, int digit) {
+    removeCandidates(grid, cell, allDigitMask);
+    grid->value[cell] = static_cast<std::uint8_t>(digit);
+    --grid->emptyCount;
+    for (const int unit : geometry.cellUnits[cell]) --grid->emptyInUnit[unit];
+}
+
+}  // namespace
+
+bool loadGridFromCandidates(const std::uint16_t* candidates, Grid* grid) {
+    loadEmptyCells(candidates, grid);
+    int held[cellCount];
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const unsigned mask = grid->candidates[cell];
+        if (mask == 0) return false;
+        held[cell] = hasOneDigit(mask) && (cellsWith(*grid, lowestDigit(mask)) & peersOf(cell)).empty()
+                         ? lowestDigit(mask)
+                         : 0;
+    }
+    for (int cell = 0; cell < cellCount; ++cell)
+        if (held[cell] != 0) holdDigit(grid, cell, held[cell]);
+    return true;
+}
+
 // Branch-free on purpose: looping over the cell's candidates and over the peers that hold
 // the digit mispredicted often enough to make this a tenth of an easy puzzle's time.
 void placeDigit(Grid* grid, int cell, int digit) {

@@ -196,6 +196,13 @@ unsigned digitsChangedSince(const GridSnapshot& snapshot, const Grid& grid);
 /// given rules out. Returns false when a value is out of range or the givens break the rules.
 bool loadGrid(const int* puzzle, Grid* grid);
 
+/// The grid of a position given by each cell's candidates (81 digit masks), as the
+/// reference rater reads one: a cell is placed when it has one candidate that none of its
+/// peers has; every other cell keeps its candidates as they are, a cell with one candidate
+/// too (a single still to be found), and nothing is removed for the placed cells' peers.
+/// Returns false when a cell has no candidate.
+bool loadGridFromCandidates(const std::uint16_t* candidates, Grid* grid);
+
 /// Places `digit` in `cell` and removes it from the cell's peers. None: the caller checks
 /// that `cell` may take `digit`.
 void placeDigit(Grid* grid, int cell, int digit);

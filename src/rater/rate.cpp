@@ -30,10 +30,24 @@ struct Solution {
     std::uint16_t bits[cellCount];
 };
 
-// True when `puzzle` has exactly one solution, then kept in `solution`.
-bool solveUniquely(const int* puzzle, Solution* solution) {
-    if (solveExactly(puzzle, solution->digits) != 1) return false;
-    for (int cell = 0; cell < cellCount; ++cell) solution->bits[cell] = static_cast<std::uint16_t>(digitBit(solution->digits[cell]));
+// What a path starts from: a puzzle's givens, or (puzzle null) a position's candidates.
+struct PathStart {
+    const int* puzzle;
+    const std::uint16_t* candidates;
+};
+
+bool loadStart(const PathStart& start, Grid* grid) {
+    return start.puzzle != nullptr ? loadGrid(start.puzzle, grid)
+                                   : loadGridFromCandidates(start.candidates, grid);
+}
+
+// True when the start has exactly one solution, then kept in `solution`.
+bool solveUniquely(const PathStart& start, Solution* solution) {
+    const int solutions = start.puzzle != nullptr ? solveExactly(start.puzzle, solution->digits)
+                                                  : solveExactlyWithin(start.candidates, solution->digits);
+    if (solutions != 1) return false;
+    for (int cell = 0; cell < cellCount; ++cell)
+        solution->bits[cell] = static_cast<std::uint16_t>(digitBit(solution->digits[cell]));
     return true;
 }
 
@@ -89,12 +103,12 @@ void noteStep(const Step& step, int index, Rating* rating) {
 
 // Walks the path step by step, each shown to `sink`, until the grid is solved, the budget
 // runs out or the sink stops it.
-int explainPath(const int* puzzle, Rating* rating, StepSink sink, void* context, long budget) {
+int explainPath(const PathStart& start, Rating* rating, StepSink sink, void* context, long budget) {
     if (!reserveScratch()) return rateNoMemory;
     Solution solution;
-    if (!solveUniquely(puzzle, &solution)) return rateNotUnique;
+    if (!solveUniquely(start, &solution)) return rateNotUnique;
     Grid grid;
-    loadGrid(puzzle, &grid);
+    loadStart(start, &grid);
     startRating(rating);
     resetWorkBudget(budget);
     Step step;
@@ -140,14 +154,15 @@ bool placeOpeningSingles(Grid* grid, Rating* rating, int capTenths) {
 // and after its first other step they are rated below that step, so neither their order
 // nor their ratings change the result. A path that singles finish needs no solver: each
 // placement was forced, so the grid they fill is the only solution.
-int ratePath(const int* puzzle, Rating* rating, int capTenths, long budget) {
+int ratePath(const PathStart& start, Rating* rating, int capTenths, long budget) {
     if (!reserveScratch()) return rateNoMemory;
     Grid grid;
-    if (!loadGrid(puzzle, &grid)) return rateNotUnique;
+    if (!loadStart(start, &grid)) return rateNotUnique;
     startRating(rating);
     const bool withinCap = placeOpeningSingles(&grid, rating, capTenths);
     Solution solution;
-    if (grid.emptyCount > 0 && !solveUniquely(puzzle, &solution)) return rateNotUnique;
+    if ((grid.emptyCount > 0 || start.puzzle == nullptr) && !solveUniquely(start, &solution))
+        return rateNotUnique;
     if (!withinCap) {
         rating->bounded = true;
         return rateBounded;
@@ -170,26 +185,35 @@ int ratePath(const int* puzzle, Rating* rating, int capTenths, long budget) {
 }  // namespace
 
 int ratePuzzle(const int* puzzle, Rating* rating) {
-    return ratePath(puzzle, rating, noCap, workBudgetPerPuzzle);
+    return ratePath({puzzle, nullptr}, rating, noCap, workBudgetPerPuzzle);
+}
+
+int ratePosition(const std::uint16_t* candidates, Rating* rating) {
+    return ratePath({nullptr, candidates}, rating, noCap, workBudgetPerPuzzle);
 }
 
 int ratePuzzleUpTo(const int* puzzle, int capTenths, bool withChains, Rating* rating) {
-    return ratePath(puzzle, rating, capTenths, withChains ? workBudgetPerPuzzle : noChainBudget);
+    return ratePath({puzzle, nullptr}, rating, capTenths, withChains ? workBudgetPerPuzzle : noChainBudget);
 }
 
 int ratePuzzleUpToWithin(const int* puzzle, int capTenths, long chainWork, Rating* rating) {
-    return ratePath(puzzle, rating, capTenths, chainWork < noChainBudget ? noChainBudget : chainWork);
+    return ratePath({puzzle, nullptr}, rating, capTenths, chainWork < noChainBudget ? noChainBudget : chainWork);
 }
 
 int explainPuzzle(const int* puzzle, Rating* rating, StepSink sink, void* context) {
-    return explainPath(puzzle, rating, sink, context, workBudgetPerPuzzle);
+    return explainPath({puzzle, nullptr}, rating, sink, context, workBudgetPerPuzzle);
 }
 
-int nextStepFrom(const int* position, const int* solution, Step* step) {
+int explainPosition(const std::uint16_t* candidates, Rating* rating, StepSink sink, void* context) {
+    return explainPath({nullptr, candidates}, rating, sink, context, workBudgetPerPuzzle);
+}
+
+int nextStepFrom(const int* position, const std::uint16_t* candidates, const int* solution, Step* step) {
     if (!reserveScratch()) return rateNoMemory;
     Grid grid;
     Solution known;
-    if (!loadGrid(position, &grid)) return rateBounded;  // the caller checked it against the solution
+    const PathStart start{candidates != nullptr ? nullptr : position, candidates};
+    if (!loadStart(start, &grid)) return rateBounded;  // the caller checked it against the solution
     for (int cell = 0; cell < cellCount; ++cell) {
         known.digits[cell] = solution[cell];
         known.bits[cell] = static_cast<std::uint16_t>(digitBit(solution[cell]));

@@ -38,6 +38,12 @@ enum RateStatus {
 /// `rating` untouched when the puzzle has not exactly one solution.
 int ratePuzzle(const int* puzzle, Rating* rating);
 
+/// ratePuzzle for a position given by each cell's candidates (81 digit masks, bit d - 1 for
+/// digit d), read as the reference rater reads one (loadGridFromCandidates in grid.h): a
+/// cell is placed when it has one candidate that none of its peers has. Returns
+/// rateNotUnique when the position has not exactly one solution within its candidates.
+int ratePosition(const std::uint16_t* candidates, Rating* rating);
+
 /// ratePuzzle for a caller that only asks how the rating stands against `capTenths`: the
 /// path stops at the first step rated above the cap, with that step's rating as a lower
 /// bound (rateBounded, rating->bounded set). Without `withChains` the chain finders (6.5
@@ -59,11 +65,16 @@ using StepSink = bool (*)(const Step& step, const char* line, void* context);
 /// sink stops returns rateDone with the rating of the steps so far.
 int explainPuzzle(const int* puzzle, Rating* rating, StepSink sink, void* context);
 
-/// The step the path takes next from `position` (81 values: a grid with some digits placed
-/// that agree with `solution`, the only solution of its puzzle), with the work limit of a
+/// explainPuzzle for a position given by its candidates, as ratePosition reads it.
+int explainPosition(const std::uint16_t* candidates, Rating* rating, StepSink sink, void* context);
+
+/// The step the path takes next from a player's position: `position`, 81 values (a grid with
+/// some digits placed), or when `candidates` is not null each cell's candidates, read as
+/// ratePosition reads them; the step explainPuzzle or explainPosition takes first. The
+/// position agrees with `solution`, the only solution of its puzzle. With the work limit of a
 /// rating. Returns rateDone with `step` filled, rateBounded when no step was found within
 /// the limit (or none agrees with the solution), rateNoMemory.
-int nextStepFrom(const int* position, const int* solution, Step* step);
+int nextStepFrom(const int* position, const std::uint16_t* candidates, const int* solution, Step* step);
 
 /// Frees the calling thread's working memory now; its next rating makes it again.
 void releaseThreadMemory();

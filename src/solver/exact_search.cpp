@@ -416,11 +416,23 @@ bool placeGivens(const int* puzzle, State& s) {
     return true;
 }
 
-// Counts the solutions of `puzzle` up to `limit` (at least 1), the first into `solution`.
-long runSearch(const int* puzzle, int* solution, long limit, long* guesses) {
+// The board of a position: every cell keeps its candidates and nothing more; propagation
+// places the cells left with one.
+void startFromCandidates(const std::uint16_t* candidates, State& s) {
+    for (Word& word : s.candidates) word = wholeBand;
+    for (Word& open : s.unplaced) open = wholeBand;
+    s.changed = 0;
+    for (int cell = 0; cell < 81; ++cell)
+        for (int digit = 0; digit < digitCount; ++digit)
+            if ((candidates[cell] >> digit & 1u) == 0)
+                removeCells(s, 3 * digit + cell / 27, Word{1} << (cell % 27));
+}
+
+// Counts the solutions below the board `s` (the start of a search, not yet propagated) up to
+// `limit` (at least 1), the first into `solution`.
+long searchFrom(State& s, int* solution, long limit, long* guesses) {
     Run run{0, 0, solution, limit};
-    State s;
-    if (placeGivens(puzzle, s) && propagate(s)) {
+    if (propagate(s)) {
         if (isComplete(s))
             recordSolution(s, run);
         else
@@ -428,6 +440,16 @@ long runSearch(const int* puzzle, int* solution, long limit, long* guesses) {
     }
     *guesses = run.guesses;
     return run.solutions;
+}
+
+// Counts the solutions of `puzzle` up to `limit` (at least 1), the first into `solution`.
+long runSearch(const int* puzzle, int* solution, long limit, long* guesses) {
+    State s;
+    if (!placeGivens(puzzle, s)) {
+        *guesses = 0;
+        return 0;
+    }
+    return searchFrom(s, solution, limit, guesses);
 }
 
 }  // namespace
@@ -444,4 +466,15 @@ long countSolutions(const int* puzzle, long limit, int* solution) {
 int solveExactly(const int* puzzle, int* solution) {
     long guesses = 0;
     return solveExactlyCountingGuesses(puzzle, solution, &guesses);
+}
+
+long countSolutionsWithin(const std::uint16_t* candidates, long limit, int* solution) {
+    State s;
+    startFromCandidates(candidates, s);
+    long guesses = 0;
+    return searchFrom(s, solution, limit < 1 ? 1 : limit, &guesses);
+}
+
+int solveExactlyWithin(const std::uint16_t* candidates, int* solution) {
+    return static_cast<int>(countSolutionsWithin(candidates, 2, solution));
 }

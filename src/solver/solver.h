@@ -4,6 +4,8 @@
 // Solve mode's complete search (solveExactly): a search of its own, on its own state.
 #pragma once
 
+#include <cstdint>
+
 #include "board/board.h"
 
 /// The one cell of the row starting at `rowStart` (row * 9) whose candidate list holds
@@ -60,3 +62,11 @@ int solveExactlyCountingGuesses(const int* puzzle, int* solution, long* guesses)
 /// value lies outside 0..9. The first solution found goes into `solution` (unspecified when
 /// none). Local state only, as solveExactly.
 long countSolutions(const int* puzzle, long limit, int* solution);
+
+/// countSolutions for a position given by each cell's candidates (81 digit masks, bit d - 1
+/// for digit d): the grids that put in every cell one of its candidates. A cell with one
+/// candidate is no different from a given; 0 when a cell has none.
+long countSolutionsWithin(const std::uint16_t* candidates, long limit, int* solution);
+
+/// countSolutionsWithin up to two, as solveExactly counts.
+int solveExactlyWithin(const std::uint16_t* candidates, int* solution);

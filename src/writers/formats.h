@@ -22,7 +22,7 @@ void writeJsonMade(const nonet_puzzle& made, const nonet_rating* rating, Output*
 void writeJsonAnswer(const Writer& writer, Action action, const Answer& answer, Output* out);
 
 // One SVG document per line (svg.cpp).
-void writeSvgMade(const nonet_puzzle& made, Output* out);
+void writeSvgMade(const nonet_puzzle& made, const nonet_rating* rating, Output* out);
 void writeSvgAnswer(const Writer& writer, Action action, const Answer& answer, Output* out);
 
 // Pages of puzzles, then pages of their solutions (pdf.cpp). A document is started at its

@@ -3,6 +3,8 @@
 // row, a rating a number (3.4). Objects by mode, keys in this order:
 //   generate  puzzle, solution, seed, index, rating, bounded, level, technique, technique_key
 //   -p        puzzle, status, solution (status "unique" only)
+//   (-p, -r and -e of a position carry its candidates, 729 characters, after the puzzle: its
+//   held digits)
 //   -r        puzzle, status, then with "unique": rating, bounded, level, technique, technique_key
 //   -e        as -r, then steps: [{rating, technique, technique_key, text, placed, removed}]
 //   no puzzle line (stream), status "invalid", error: the message of standard error
@@ -69,7 +71,9 @@ void appendLine(const Json& object, Output* out) {
 
 // The object of an answer that has a puzzle: its status, and what the action asks for.
 Json puzzleAnswer(Action action, const Answer& answer) {
-    Json object{{"puzzle", answer.puzzle}, {"status", statusWord(answer.status)}};
+    Json object{{"puzzle", answer.puzzle}};
+    if (!answer.candidates.empty()) object["candidates"] = answer.candidates;
+    object["status"] = statusWord(answer.status);
     if (answer.status != NONET_OK) {
         if (answer.status != NONET_NO_SOLUTION && answer.status != NONET_SEVERAL_SOLUTIONS)
             object["error"] = answer.message;

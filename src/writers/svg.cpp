@@ -1,9 +1,9 @@
 // "svg": one puzzle as a square SVG drawing for a web page or a document, its digits real
 // <text> elements that can be selected and searched. Each drawing is one line (SVG needs no
 // line ends), so a run of many puzzles gives one drawing per line, line k answering line k of
-// a stream, and `split -l 1` cuts them into files. Generate mode draws the puzzle; -p the
-// solution, the givens black and the digits it adds blue; -r and -e the puzzle, its rating
-// in the drawing's title.
+// a stream, and `split -l 1` cuts them into files. Generate mode, -r and -e draw the puzzle,
+// its rating in the drawing's title; -p the solution, the givens black and the digits it
+// adds blue.
 //
 // The drawing is 364 units square: cells of 40 from (2, 2), so that the 3-unit outer border
 // lies inside it; block lines 3 wide and black, cell lines 1 wide and grey. A digit sits at
@@ -109,7 +109,10 @@ std::string ratedTitle(const nonet_rating& rating) {
 
 }  // namespace
 
-void writeSvgMade(const nonet_puzzle& made, Output* out) { appendDrawing("Puzzle", made.puzzle, nullptr, out); }
+// A generated puzzle's title says what the JSON object says of it: its rating and level.
+void writeSvgMade(const nonet_puzzle& made, const nonet_rating* rating, Output* out) {
+    appendDrawing(rating != nullptr ? ratedTitle(*rating).c_str() : "Puzzle", made.puzzle, nullptr, out);
+}
 
 // A puzzle without one solution, or no puzzle, gets the empty line a stream needs, and
 // nothing when it is a lone argument.

@@ -44,11 +44,15 @@ void startWriting(Writer* writer, Format format, bool batch, bool stream) {
     writer->pdf = nullptr;
 }
 
-bool showsRating(Format format) { return format == Format::json || isBinary(format); }
+bool showsRating(Format format) {
+    return format == Format::json || format == Format::svg || isBinary(format);
+}
 
 bool needsSolution(Format format, Action action) { return action != Action::solve && isBinary(format); }
 
 bool needsPuzzle(Format format) { return format == Format::json || format == Format::svg || isBinary(format); }
+
+bool showsCandidates(Format format) { return format == Format::json || format == Format::grid; }
 
 void writeMade(Writer* writer, const nonet_puzzle& made, const nonet_rating* rating, Output* out) {
     switch (writer->format) {
@@ -56,7 +60,9 @@ void writeMade(Writer* writer, const nonet_puzzle& made, const nonet_rating* rat
         case Format::line81: writeLine81Made(made, out); break;
         case Format::grid: writeGridMade(made, out); break;
         case Format::json: writeJsonMade(made, rating, out); break;
-        case Format::svg: writeSvgMade(made, out); break;
+        case Format::svg:
+            writeSvgMade(made, rating, out);
+            break;
         case Format::pdf: case Format::pdfLetter: writePdfMade(writer, made, rating, out); break;
     }
 }

@@ -52,7 +52,10 @@ struct Answer {
     long long line;           // the line's number in a stream, from 1; 0 for a puzzle argument
     nonet_status status;      // NONET_OK: the puzzle has one solution and the answer below
     std::string message;      // why it has none, or is no puzzle (nonet_last_message)
-    char puzzle[NONET_GRID_SIZE];    // the puzzle read, when needsPuzzle ("" when it is none)
+    char puzzle[NONET_GRID_SIZE];    // the puzzle read, when needsPuzzle ("" when it is none); a
+                                     // position's held digits
+    std::string candidates;          // a position's 729 characters, when showsCandidates and the
+                                     // text was a position; else empty
     char solution[NONET_GRID_SIZE];  // with NONET_OK, for -p, and for -r and -e when needsSolution
     nonet_rating rating;      // with NONET_OK, for -r and -e
     std::vector<PathStep> steps;     // with NONET_OK, for -e
@@ -71,7 +74,8 @@ struct Writer {
 /// A writer for a run. None.
 void startWriting(Writer* writer, Format format, bool batch, bool stream);
 
-/// True when the format shows a generated puzzle's rating, so that the driver must rate it.
+/// True when the format shows a generated puzzle's rating (json, svg, pdf), so that the
+/// driver must rate it.
 bool showsRating(Format format);
 
 /// True when the format shows the solution of a puzzle it rates or explains, so that the
@@ -81,6 +85,10 @@ bool needsSolution(Format format, Action action);
 /// True when the format shows the puzzle of an answer (Answer::puzzle), so that the driver
 /// must read it out.
 bool needsPuzzle(Format format);
+
+/// True when the format shows a position's candidates (Answer::candidates), so that the
+/// driver must read them out of a position.
+bool showsCandidates(Format format);
 
 /// A puzzle that generate mode made, with its rating when showsRating (else null).
 void writeMade(Writer* writer, const nonet_puzzle& made, const nonet_rating* rating, Output* out);

@@ -30,6 +30,8 @@ static int count_step(const nonet_step* step, void* context) {
 
 int main(void) {
     char grid[NONET_GRID_SIZE];
+    char position[NONET_POSITION_SIZE];
+    int has_candidates = -1;
     nonet_rating rating;
     nonet_hint_result hint;
     struct walk walk = {0, 0};
@@ -54,6 +56,15 @@ int main(void) {
     check(walk.steps > 0 && walk.placed == empty, "every empty cell placed once");
     check(nonet_hint(puzzle, NULL, &hint) == NONET_OK && hint.step.placed_count == 1, "hint");
     check(nonet_hint(puzzle, solution, &hint) == NONET_SOLVED, "hint on the solution");
+
+    /* A position with candidates: r1c3 may hold 1, 5 or 7; struck out, its answer 5 is named. */
+    check(nonet_read_position(puzzle, strlen(puzzle), position, sizeof position, &has_candidates) == NONET_OK,
+          "read a position");
+    check(has_candidates == 0 && strncmp(position + 18, "1...5.7..", 9) == 0, "a puzzle's candidates");
+    position[18 + 4] = '.';
+    check(nonet_hint(puzzle, position, &hint) == NONET_WRONG_DIGITS, "hint on a position");
+    check(hint.wrong_count == 1 && hint.wrong_cells[0] == 2 && hint.wrong_digits[0] == 5, "the struck-out answer");
+    check(nonet_solve(position, grid, sizeof grid) == NONET_NO_SOLUTION, "no solution within the candidates");
 
     check(nonet_levels(&levels) == 5 && strcmp(levels[4].name, "extreme") == 0, "levels");
     {

@@ -81,8 +81,14 @@ TEST(ApiSolve, ReadsTheCommandLinesOwnOutputLine) {
 
 TEST(ApiSolve, RefusesBuffersTooSmallAndNullPointers) {
     char small[NONET_GRID_SIZE - 1];
+    std::memset(small, 'x', sizeof small);
     EXPECT_EQ(nonet_solve(hiddenPairPuzzle, small, sizeof small), NONET_INVALID_ARGUMENT);
     EXPECT_STREQ(nonet_last_message(), "solution needs 82 bytes, not 81");
+    EXPECT_EQ(small[0], '\0') << "a buffer too small for a grid still gets the empty text";
+    char one = 'x';
+    EXPECT_EQ(nonet_solve(hiddenPairPuzzle, &one, 1), NONET_INVALID_ARGUMENT);
+    EXPECT_EQ(one, '\0');
+    EXPECT_EQ(nonet_solve(hiddenPairPuzzle, &one, 0), NONET_INVALID_ARGUMENT);  // no room: nothing written
     EXPECT_EQ(nonet_solve(hiddenPairPuzzle, nullptr, NONET_GRID_SIZE), NONET_INVALID_ARGUMENT);
     long count = 0;
     EXPECT_EQ(nonet_count(hiddenPairPuzzle, 2, nullptr), NONET_INVALID_ARGUMENT);
@@ -91,7 +97,9 @@ TEST(ApiSolve, RefusesBuffersTooSmallAndNullPointers) {
     EXPECT_EQ(nonet_hint(hiddenPairPuzzle, nullptr, nullptr), NONET_INVALID_ARGUMENT);
     char grid[NONET_GRID_SIZE];
     EXPECT_EQ(nonet_read_puzzle(nullptr, 81, grid, sizeof grid), NONET_INVALID_ARGUMENT);
+    grid[0] = 'x';
     EXPECT_EQ(nonet_read_puzzle(hiddenPairPuzzle, 81, grid, 10), NONET_INVALID_ARGUMENT);
+    EXPECT_EQ(grid[0], '\0');
 }
 
 TEST(ApiRead, WritesTheGridWithDotsAndStopsAtTheLengthGiven) {

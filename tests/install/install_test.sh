@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The library as a program outside the project meets it: installed into an empty prefix,
-# examples/puzzle_tool.c is built once with pkg-config and once as a CMake project with
-# find_package(nonet), and both print exactly what the nonet command line prints for the
-# same solve, rate, explain and generate requests.
+# examples/puzzle_tool.c is built with pkg-config and as a CMake project with find_package(nonet)
+# (a C-only project, linking the shared library and then the static one), and each build prints
+# exactly what the nonet command line prints for the same solve, rate, explain and generate
+# requests.
 # usage: install_test.sh BUILD_DIR NONET_BINARY EXAMPLES_DIR
 set -euo pipefail
 build=$1 nonet=$2 examples=$3
@@ -18,6 +19,10 @@ cc -std=c99 -Wall -Wextra -Werror "$examples/puzzle_tool.c" $(pkg-config --cflag
 
 cmake -S "$examples" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$work/cmake" > /dev/null
+# The example's project enables C alone: nonet::nonet_static must bring the C++ runtime itself.
+cmake -S "$examples" -B "$work/cmake-static" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DPUZZLE_TOOL_STATIC=ON > /dev/null
+cmake --build "$work/cmake-static" > /dev/null
 
 puzzle=640090300093500008008100000030060004000805000500040090000007100300001480002080035
 chains=000000010400000000020000000000050407008000300001090000300400200050100000000806000
@@ -29,7 +34,7 @@ same() {  # same EXPECTED_COMMAND... -- TOOL_ARGUMENTS...
     tool_args=("$@")
     local want got
     want=$("${expected[@]}"; echo "status $?")
-    for tool in "$work/with_pkg_config" "$work/cmake/puzzle_tool"; do
+    for tool in "$work/with_pkg_config" "$work/cmake/puzzle_tool" "$work/cmake-static/puzzle_tool"; do
         got=$(LD_LIBRARY_PATH=$libdir "$tool" "${tool_args[@]}"; echo "status $?")
         if [ "$got" != "$want" ]; then
             echo "differs: $(basename "$tool") ${tool_args[*]}"

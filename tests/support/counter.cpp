@@ -15,6 +15,10 @@ struct Search {
     int found = 0;
     int limit = 2;
     Grid first{};  // the first solution found
+    unsigned allowed[81];  // bit d set: a position lets the cell take digit d
+    Search() {
+        for (unsigned& digits : allowed) digits = 0x3FE;
+    }
 };
 
 int boxOf(int cell) { return (cell / 27) * 3 + (cell % 9) / 3; }
@@ -22,11 +26,12 @@ int boxOf(int cell) { return (cell / 27) * 3 + (cell % 9) / 3; }
 constexpr unsigned allDigits = 0x3FE;  // bits 1..9
 
 unsigned possibleDigits(const Search& s, int cell) {
-    return allDigits & ~(s.rows[cell / 9] | s.cols[cell % 9] | s.boxes[boxOf(cell)]);
+    return allDigits & s.allowed[cell] & ~(s.rows[cell / 9] | s.cols[cell % 9] | s.boxes[boxOf(cell)]);
 }
 
 bool place(Search& s, int cell, int digit) {
     const unsigned bit = 1u << digit;
+    if ((s.allowed[cell] & bit) == 0) return false;
     if ((s.rows[cell / 9] | s.cols[cell % 9] | s.boxes[boxOf(cell)]) & bit) return false;
     s.rows[cell / 9] |= bit;
     s.cols[cell % 9] |= bit;
@@ -115,6 +120,20 @@ int countSolutions(const Grid& puzzle, int limit, Grid* first) {
         const int v = puzzle[static_cast<size_t>(cell)];
         if (v < 0 || v > 9) return 0;
         if (v != 0 && !place(s, cell, v)) return 0;
+    }
+    search(s);
+    if (first != nullptr && s.found > 0) *first = s.first;
+    return s.found;
+}
+
+int countSolutionsWithin(const std::string& position, int limit, Grid* first) {
+    if (position.size() < 729) return 0;
+    Search s;
+    s.limit = limit;
+    for (int cell = 0; cell < 81; ++cell) {
+        s.allowed[cell] = 0;
+        for (int d = 1; d <= 9; ++d)
+            if (position[static_cast<size_t>(9 * cell + d - 1)] == '0' + d) s.allowed[cell] |= 1u << d;
     }
     search(s);
     if (first != nullptr && s.found > 0) *first = s.first;

@@ -11,6 +11,11 @@ using Grid = std::array<int, 81>;
 /// When `first` is given and a solution exists, it receives the first solution found.
 int countSolutions(const Grid& puzzle, int limit = 2, Grid* first = nullptr);
 
+/// Number of solutions of a position (729 characters: at place d - 1 of each cell the digit
+/// d where the cell may take it), counting up to `limit`: the grids that put in every cell
+/// one of its candidates.
+int countSolutionsWithin(const std::string& position, int limit = 2, Grid* first = nullptr);
+
 /// True when `grid` holds 81 digits and every row, column and block holds each digit once.
 bool isValidSolution(const Grid& grid);
 

@@ -22,6 +22,7 @@ const RatingLineCase ratingLineCases[] = {
     {12, "Hidden Single", false, "1.2|easy|Hidden Single"},
     {0, "", false, "0.0|easy|"},  // a complete grid: no step
     {72, "Forcing Chain", true, "7.2+|extreme|Forcing Chain"},
+    {100, "Nested Forcing Chain", false, "10.0|extreme|Nested Forcing Chain"},  // the first with three digits
     {105, "Nested Forcing Chain", false, "10.5|extreme|Nested Forcing Chain"},
     {114, "Nested Forcing Chain", true, "11.4+|extreme|Nested Forcing Chain"},
     // Ratings on either side of the level boundaries.

@@ -171,9 +171,9 @@ TEST(PdfOutput, NothingButADocumentOnStandardOutput) {
              {"-f", "pdf"}, {"-s", "1", "-c", "3", "-f", "PDF-Letter"}, {"-f", "pdf", "-p", "-"}}) {
         const RunResult refused = runNonetWithOutputOnTerminal(args);
         EXPECT_EQ(refused.status, 1);
-        EXPECT_NE(refused.out.find("PDF is binary: send standard output to a file (nonet -f pdf > puzzles.pdf)"),
-                  std::string::npos)
-            << refused.out;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err,
+                  "PDF is binary: send standard output to a file (nonet -f pdf > puzzles.pdf)\n");
     }
     const std::string twoSolutions = "534678912672195348198342567859760420426850790713924856961537284287419635345286179";
     const RunResult none = runNonet({"-f", "pdf", "-p", twoSolutions});

@@ -31,12 +31,32 @@ void collectTexts(xmlNode* node, std::vector<xmlNode*>* texts) {
     }
 }
 
-// What a drawing shows: its digits in document order, the cell each stands in (from its
-// position), and the digits drawn in another colour (those -p adds).
+// What a drawing shows: its title, its digits in document order, the cell each stands in
+// (from its position), and the digits drawn in another colour (those -p adds).
 struct Drawing {
     bool parsed = false;
-    std::string digits, cells, added;
+    std::string title, digits, cells, added;
 };
+
+std::string titleOf(xmlNode* root) {
+    for (xmlNode* node = root->children; node != nullptr; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE ||
+            xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>("title")) != 0)
+            continue;
+        xmlChar* content = xmlNodeGetContent(node);
+        std::string title = reinterpret_cast<const char*>(content);
+        xmlFree(content);
+        return title;
+    }
+    return "";
+}
+
+// "Puzzle rated 3.4 (hard, Hidden Pair)" from -r's line "3.4|hard|Hidden Pair".
+std::string titleOfRatingLine(const std::string& line) {
+    const size_t level = line.find('|'), technique = line.find('|', level + 1);
+    return "Puzzle rated " + line.substr(0, level) + " (" + line.substr(level + 1, technique - level - 1) +
+           ", " + line.substr(technique + 1) + ")";
+}
 
 Drawing readDrawing(const std::string& line) {
     Drawing drawing;
@@ -46,7 +66,10 @@ Drawing readDrawing(const std::string& line) {
     drawing.parsed = root != nullptr && xmlStrcmp(root->name, reinterpret_cast<const xmlChar*>("svg")) == 0 &&
                      attribute(root, "width") == attribute(root, "height") && attribute(root, "viewBox") == "0 0 364 364";
     std::vector<xmlNode*> texts;
-    if (root != nullptr) collectTexts(root->children, &texts);
+    if (root != nullptr) {
+        drawing.title = titleOf(root);
+        collectTexts(root->children, &texts);
+    }
     drawing.cells = std::string(81, '.');
     for (xmlNode* text : texts) {
         xmlChar* content = xmlNodeGetContent(text);
@@ -62,18 +85,27 @@ Drawing readDrawing(const std::string& line) {
     return drawing;
 }
 
-TEST(SvgOutput, EachPuzzleIsOneSquareDrawingWithItsGivensAsText) {
-    const std::vector<std::string> drawings = lines(runNonet({"-s", "5", "-c", "6", "-f", "svg"}).out);
-    const std::vector<std::string> made = lines(runNonet({"-s", "5", "-c", "6", "-f", "81"}).out);
-    ASSERT_EQ(drawings.size(), 6u);
-    for (size_t k = 0; k < drawings.size(); ++k) {
-        SCOPED_TRACE("puzzle " + std::to_string(k + 1));
-        const Drawing drawing = readDrawing(drawings[k]);
-        EXPECT_TRUE(drawing.parsed) << drawings[k];
-        const std::string puzzle = made[k].substr(0, 81);
-        EXPECT_EQ(drawing.digits, givensOf(puzzle));
-        EXPECT_EQ(drawing.cells, puzzle);
-        EXPECT_EQ(drawing.added, "");
+// Generate mode: the puzzle, its rating and level in the title as -r gives them.
+TEST(SvgOutput, EachPuzzleIsOneSquareDrawingWithItsGivensAsTextAndItsRatingAsTitle) {
+    for (const std::vector<std::string>& run : std::vector<std::vector<std::string>>{
+             {"-s", "5", "-c", "6"}, {"-s", "2", "-l", "expert", "-c", "2"}}) {
+        std::vector<std::string> asSvg = run, as81 = run;
+        asSvg.insert(asSvg.end(), {"-f", "svg"});
+        as81.insert(as81.end(), {"-f", "81"});
+        const std::vector<std::string> drawings = lines(runNonet(asSvg).out);
+        const std::string made = runNonet(as81).out;
+        const std::vector<std::string> ratings = lines(runNonetWithInput({"-r", "-"}, made).out);
+        ASSERT_EQ(drawings.size(), ratings.size());
+        for (size_t k = 0; k < drawings.size(); ++k) {
+            SCOPED_TRACE(asSvg[1] + ": puzzle " + std::to_string(k + 1));
+            const Drawing drawing = readDrawing(drawings[k]);
+            EXPECT_TRUE(drawing.parsed) << drawings[k];
+            const std::string puzzle = lines(made)[k].substr(0, 81);
+            EXPECT_EQ(drawing.digits, givensOf(puzzle));
+            EXPECT_EQ(drawing.cells, puzzle);
+            EXPECT_EQ(drawing.added, "");
+            EXPECT_EQ(drawing.title, titleOfRatingLine(ratings[k]));
+        }
     }
 }
 

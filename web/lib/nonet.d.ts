@@ -108,6 +108,14 @@ export interface Technique {
     unreachable: string | null;
 }
 
+/** What readPosition() read. */
+export interface ReadPosition {
+    /** 729 characters: nine per cell, the digit d at place d where d is a candidate, '.' where not. */
+    position: string;
+    /** True when the text was a position; false for a puzzle (its givens' candidates). */
+    hasCandidates: boolean;
+}
+
 /** A run of puzzles, as `nonet -c` makes them. */
 export interface PuzzleRun extends IterableIterator<Puzzle> {
     /** Ends the run now (a for..of loop left early does so itself). */
@@ -119,6 +127,8 @@ export interface Nonet {
     readonly version: string;
     /** The puzzle as the library reads it (any form nonet reads). Throws NonetError when it is none. */
     read(puzzle: string): Grid;
+    /** The puzzle or position as the library reads it, with each cell's candidates. */
+    readPosition(puzzle: string): ReadPosition;
     /** The solution when the puzzle has exactly one, else null. */
     solve(puzzle: string): Grid | null;
     /** The number of solutions counted up to `limit` (default 2). */
@@ -128,10 +138,12 @@ export interface Nonet {
     /** The solving path of `nonet -e`. */
     explain(puzzle: string): Step[];
     /**
-     * The next step from the player's position (the puzzle with the digits placed), the cells
-     * whose digits are wrong, or null when the position is the solution.
+     * The next step from the player's position (the puzzle with the digits placed, or a
+     * position with the player's candidates): the first step explain() takes from it; the
+     * mistakes as [cell, digit] (a wrong digit, or an answer struck out of a cell's
+     * candidates); or null when the position is the solution.
      */
-    hint(puzzle: string, position?: string | null): Step | number[] | null;
+    hint(puzzle: string, position?: string | null): Step | CellDigit[] | null;
     /** The puzzle `nonet` prints for the same options. */
     generate(options?: GenerateOptions): Puzzle;
     /** Puzzles one after another: the lines of `nonet -c N` for the same options. */

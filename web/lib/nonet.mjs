@@ -35,9 +35,10 @@ export class NonetError extends Error {
     }
 }
 
-// The library reads at most 162 bytes of a puzzle (the longest line of its own ':' form), so
-// a longer text is cut before it is copied into the module's memory: the answer is the same.
-const longestPuzzleText = 256;
+// The library reads at most 2,048 bytes of a puzzle (room for a position with candidates and
+// for a board drawn over lines), so a longer text is cut before it is copied into the
+// module's memory: the answer is the same.
+const longestPuzzleText = 2048;
 
 const generateOptionNames = new Set(['seed', 'level', 'symmetry', 'n', 'g', 'technique']);
 
@@ -139,6 +140,17 @@ function makeNonet(wasm) {
             return call((pointer) => wasm._web_read(pointer, wasm.lengthBytesUTF8(text)), [text]).grid;
         },
 
+        /**
+         * The puzzle or position as the library reads it, with each cell's candidates:
+         * {position, hasCandidates}, `position` 729 characters (nine per cell, the digit d at
+         * place d where it is a candidate, '.' where not), `hasCandidates` false for a puzzle
+         * (its cells then have the candidates its givens leave).
+         */
+        readPosition(puzzle) {
+            const text = textArgument(puzzle, 'puzzle');
+            return call((pointer) => wasm._web_read_position(pointer, wasm.lengthBytesUTF8(text)), [text]);
+        },
+
         /** The solution when the puzzle has exactly one, else null. */
         solve(puzzle) {
             return call(wasm._web_solve, [textArgument(puzzle, 'puzzle')]).solution;
@@ -167,9 +179,11 @@ function makeNonet(wasm) {
         },
 
         /**
-         * The next step from the player's position (the puzzle with the digits placed; the bare
-         * puzzle when omitted); the list of the cells whose digits are wrong, when some are;
-         * null when the position is the solution.
+         * The next step from the player's position (the puzzle with the digits placed, or a
+         * position with the player's own candidates, 729 characters; the bare puzzle when
+         * omitted): the first step explain() takes from it. When the position holds mistakes,
+         * their list of [cell, digit]: a wrong digit a cell holds, or a cell's answer struck out
+         * of its candidates. null when the position is the solution.
          */
         hint(puzzle, position = null) {
             const answer = call(wasm._web_hint, [textArgument(puzzle, 'puzzle'), textArgument(position, 'position', true)]);

@@ -79,6 +79,19 @@ EMSCRIPTEN_KEEPALIVE const char* web_read(const char* text, int length) {
     return status == NONET_OK ? replyGrid("grid", grid) : replyError(status);
 }
 
+// {"position":"729 characters","hasCandidates":true|false}: the puzzle or position as the
+// library reads it, with each cell's candidates.
+EMSCRIPTEN_KEEPALIVE const char* web_read_position(const char* text, int length) {
+    char position[NONET_POSITION_SIZE];
+    int hasCandidates = 0;
+    const nonet_status status =
+        nonet_read_position(text, static_cast<size_t>(length), position, sizeof position, &hasCandidates);
+    if (status != NONET_OK) return replyError(status);
+    std::string out = "{\"position\":";
+    web::appendString(&out, position);
+    return reply(out + ",\"hasCandidates\":" + (hasCandidates ? "true" : "false") + '}');
+}
+
 // {"solution":"..."}, {"solution":null,"status":N} for none or several, or an error.
 EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* puzzle) {
     char solution[NONET_GRID_SIZE];
@@ -115,14 +128,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_explain(const char* puzzle) {
     return reply(out + '}');
 }
 
-// {"step":{...}}, {"wrong":[cells]}, {"solved":true}, or an error. `position` NULL: the bare puzzle.
+// {"step":{...}}, {"wrong":[[cell,digit],...]}, {"solved":true}, or an error. `position` NULL:
+// the bare puzzle.
 EMSCRIPTEN_KEEPALIVE const char* web_hint(const char* puzzle, const char* position) {
     auto result = std::make_unique<nonet_hint_result>();
     const nonet_status status = nonet_hint(puzzle, position, result.get());
     if (status == NONET_SOLVED) return reply("{\"solved\":true}");
     if (status == NONET_WRONG_DIGITS) {
         std::string out = "{\"wrong\":[";
-        for (int k = 0; k < result->wrong_count; ++k) out += (k > 0 ? "," : "") + std::to_string(result->wrong_cells[k]);
+        for (int k = 0; k < result->wrong_count; ++k)
+            out += (k > 0 ? ",[" : "[") + std::to_string(result->wrong_cells[k]) + ',' +
+                   std::to_string(result->wrong_digits[k]) + ']';
         return reply(out + "]}");
     }
     if (status != NONET_OK) return replyError(status);

@@ -1,7 +1,10 @@
 // The WebAssembly module in Node against the stored reference ratings and the command line's
-// bytes. Run: node web/tests/module.test.mjs (exit status 77, skipped, without a build).
+// bytes. Run: node web/tests/module.test.mjs (exit status 77, skipped, without a build). The
+// rated lists are sampled (every 25th row) unless NONET_WHOLE_LISTS is set, as the slow run sets it.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import { gridOfFields, missingForModuleTests, rated, ratingLine, runNonet, distDir } from './support.mjs';
 
@@ -18,6 +21,8 @@ const SOLUTION = '64529837119357624827813495683796251492481576356174389248635712
 const SEVERAL = '8.........95.......76.........426798...571243...893165......916....3.487....1.532';
 const NONE = '534678912672195348198342567859761423426853791713924856961537284287419635345286177';
 const ratedFiles = ['top95.tsv', 'nonet_default_s11.tsv', 'nonet_n60_s12.tsv', 'sudoku_exchange_sample.tsv', 'top1465.tsv'];
+const wholeLists = Boolean(process.env.NONET_WHOLE_LISTS);
+const sampled = (stride) => (wholeLists ? stride : stride * 25);
 
 describe('reading and solving', () => {
     test('solve gives the solution only when it is the only one; count counts up to the limit', () => {
@@ -34,6 +39,12 @@ describe('reading and solving', () => {
         }
         assert.equal(nonet.count(SEVERAL, 1), 1);
         assert.ok(nonet.count(SEVERAL, 1000) >= 2);
+    });
+
+    test('count without a limit counts up to 2, as in C and Python: enough to tell one solution from several', () => {
+        assert.equal(nonet.count(SEVERAL), 2);
+        assert.equal(nonet.count(HIDDEN_PAIR), 1);
+        assert.equal(nonet.count(NONE), 0);
     });
 
     test("the command line's own line is read as a puzzle", () => {
@@ -86,7 +97,7 @@ describe('reading and solving', () => {
 describe('rating', () => {
     test('every stored puzzle rates as the reference rater rated it', () => {
         for (const name of ratedFiles) {
-            const rows = rated(name);
+            const rows = rated(name, sampled(1));
             const differ = rows.filter(([puzzle, rating]) => {
                 const r = nonet.rate(puzzle);
                 return r.rating !== rating || r.bounded;
@@ -97,7 +108,7 @@ describe('rating', () => {
 
     test("the ratings are `nonet -r -`'s lines, byte for byte", () => {
         for (const name of ['top1465.tsv', 'sudoku_exchange_sample.tsv']) {
-            const puzzles = rated(name, 7).map(([puzzle]) => puzzle);
+            const puzzles = rated(name, sampled(7)).map(([puzzle]) => puzzle);
             const lines = runNonet(['-r', '-'], `${puzzles.join('\n')}\n`).split('\n').slice(0, -1);
             assert.equal(lines.length, puzzles.length);
             puzzles.forEach((puzzle, k) => assert.equal(ratingLine(nonet.rate(puzzle)), lines[k], puzzle));
@@ -111,7 +122,7 @@ describe('rating', () => {
 });
 
 describe('explaining and hints', () => {
-    const puzzles = [HIDDEN_PAIR, ...rated('top95.tsv', 19).map(([p]) => p), ...rated('sudoku_exchange_sample.tsv', 500).map(([p]) => p)];
+    const puzzles = [HIDDEN_PAIR, ...rated('top95.tsv', wholeLists ? 19 : 48).map(([p]) => p), ...rated('sudoku_exchange_sample.tsv', 500).map(([p]) => p)];
 
     test("explain gives `nonet -e`'s lines, marks the hardest step, and its steps lead to the solution", () => {
         for (const puzzle of puzzles) {
@@ -141,10 +152,56 @@ describe('explaining and hints', () => {
         const position = HIDDEN_PAIR.slice(0, cell) + digit + HIDDEN_PAIR.slice(cell + 1);
         assert.equal(nonet.hint(HIDDEN_PAIR, position).text, steps[1].text);
         const wrong = `${HIDDEN_PAIR.slice(0, 2)}1${HIDDEN_PAIR.slice(3, 78)}9${HIDDEN_PAIR.slice(79)}`;
-        assert.deepEqual(nonet.hint(HIDDEN_PAIR, wrong), [2, 78]);
+        assert.deepEqual(nonet.hint(HIDDEN_PAIR, wrong), [[2, 1], [78, 9]]);
         assert.equal(nonet.hint(HIDDEN_PAIR, SOLUTION), null);
         assert.throws(() => nonet.hint(HIDDEN_PAIR, `.${HIDDEN_PAIR.slice(1)}`), { status: Status.INVALID_ARGUMENT, message: 'position erases the given 6 at r1c1' });
         assert.throws(() => nonet.hint(HIDDEN_PAIR, 'short'), { status: Status.NOT_A_PUZZLE, message: 'puzzle must have 81 characters' });
+    });
+});
+
+describe('positions with candidates', () => {
+    // Nine places per cell: the digit where it is a candidate, '.' where not.
+    const placesOf = (position) => position.match(/.{9}/g);
+
+    test('readPosition gives a puzzle its givens\' candidates and a position its own; every call reads both', () => {
+        const read = nonet.readPosition(HIDDEN_PAIR);
+        assert.equal(read.hasCandidates, false);
+        assert.equal(read.position.length, 729);
+        assert.equal(placesOf(read.position)[2], '1...5.7..', 'r1c3: row, column and block leave 1 5 7');
+        assert.deepEqual(nonet.readPosition(read.position), { position: read.position, hasCandidates: true });
+        assert.equal(nonet.read(read.position), HIDDEN_PAIR.replaceAll('0', '.'));
+        assert.equal(nonet.solve(read.position), SOLUTION);
+        assert.equal(nonet.rate(read.position).rating, nonet.rate(HIDDEN_PAIR).rating);
+        // Text laid out for people: 81 cells with spaces, or a board with rules.
+        assert.equal(nonet.read([...HIDDEN_PAIR].join(' ')), HIDDEN_PAIR.replaceAll('0', '.'));
+        assert.equal(nonet.read(runNonet(['-p', HIDDEN_PAIR, '-f', 'grid'])), SOLUTION);
+    });
+
+    test('hint names an answer struck out of a cell with its digit, and gets past a step that only removes', () => {
+        const places = placesOf(nonet.readPosition(HIDDEN_PAIR).position);
+        const struck = [...places];
+        struck[2] = struck[2].replace('5', '.'); // r1c3's answer is 5
+        assert.deepEqual(nonet.hint(HIDDEN_PAIR, struck.join('')), [[2, 5]]);
+        assert.equal(nonet.solve(struck.join('')), null);
+        // Hints applied one after another, removals included, reach the solution.
+        const position = [...places];
+        let step;
+        let hints = 0;
+        while ((step = nonet.hint(HIDDEN_PAIR, position.join(''))) !== null) {
+            assert.ok(++hints < 200);
+            const { hardest, ...first } = nonet.explain(position.join(''))[0];
+            assert.deepEqual(step, first);
+            for (const [cell, digit] of step.placed) {
+                position[cell] = '.'.repeat(digit - 1) + digit + '.'.repeat(9 - digit);
+                for (let other = 0; other < 81; ++other) {
+                    const peer = other !== cell && (Math.floor(other / 9) === Math.floor(cell / 9) || other % 9 === cell % 9 ||
+                        (Math.floor(other / 27) === Math.floor(cell / 27) && Math.floor((other % 9) / 3) === Math.floor((cell % 9) / 3)));
+                    if (peer) position[other] = position[other].slice(0, digit - 1) + '.' + position[other].slice(digit);
+                }
+            }
+            for (const [cell, digit] of step.removed) position[cell] = position[cell].slice(0, digit - 1) + '.' + position[cell].slice(digit);
+        }
+        assert.equal(nonet.read(position.join('')), SOLUTION);
     });
 });
 
@@ -237,3 +294,26 @@ test('levels and version are those of the command line', () => {
     ]);
     assert.equal(runNonet(['--version']), `nonet ${nonet.version}\n`);
 });
+
+// The README's examples say what a call gives in a comment after it (`nonet.rate(p); // {...}`):
+// each such call is made on the module and must give what its comment says.
+test("the READMEs' examples give what their comments say", async () => {
+    const readmes = ['../lib/README.md', '../../README.md', '../README.md'].map((path) => fileURLToPath(new URL(path, import.meta.url)));
+    let checked = 0;
+    for (const readme of readmes) {
+        for (const [, code] of readFileSync(readme, 'utf8').matchAll(/^```js\n([\s\S]*?)^```$/gm)) {
+            const body = code
+                .split('\n')
+                .filter((line) => !line.startsWith('import '))
+                .map((line) => line.replace(/^(\s*)([^;/]+);\s*\/\/ (\{.*\}|'.*'|-?[\d.]+|null|true|false)\s*$/, '$1check($2, $3, `$2`);'))
+                .join('\n');
+            const checks = [];
+            const check = (actual, claimed, call) => checks.push([actual, claimed, call]);
+            await new Function('load', 'check', `return (async () => {\n${body}\n})();`)(async () => nonet, check);
+            for (const [actual, claimed, call] of checks) assert.deepEqual(actual, claimed, `${readme}: ${call}`);
+            checked += checks.length;
+        }
+    }
+    assert.ok(checked >= 2, `${checked} examples with a result in their comment`);
+});
+

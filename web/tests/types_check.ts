@@ -9,7 +9,8 @@ const steps: Step[] = nonet.explain('.'.repeat(81));
 const [cell, digit] = steps[0].placed[0];
 const hint = nonet.hint('.'.repeat(81), null);
 if (Array.isArray(hint)) {
-    const wrong: number[] = hint;
+    const [[wrongCell, wrongDigit]] = hint;
+    const named: number = wrongCell + wrongDigit;
 } else if (hint !== null) {
     const text: string = hint.text;
 }
@@ -24,6 +25,8 @@ try {
     if (e instanceof NonetError && e.status === Status.NOT_A_PUZZLE) console.log(e.statusText, e.message);
 }
 const count: number = nonet.count('.'.repeat(81), 10);
+const { position, hasCandidates } = nonet.readPosition('.'.repeat(729));
+const places: string = hasCandidates ? position.slice(0, 9) : '';
 const solution: string | null = nonet.solve('.'.repeat(81));
 const maxOfLast: number | null = nonet.levels()[4].max;
 const practised: Puzzle = nonet.generate({ seed: 7, technique: 'x_wing' });

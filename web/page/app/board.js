@@ -1,7 +1,33 @@
 // The board's drawing: 81 cells in 9 rows (an ARIA grid, one cell in the tab order), each a
 // digit or a 3x3 block of small digits (pencil marks, or the candidates of a step), and the
-// marks of a hint or of a step of the path.
+// marks of a hint or of a step of the path. The lines between the cells are one drawing laid
+// over the cells, each line from edge to edge: borders of each cell met with gaps and one-pixel
+// jogs where the lines cross, and made the rows of different heights.
 import { blockOf, cellName, columnOf, digitsInMask, rowOf } from './grid.js';
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+// The 8 inner lines each way, in board units (a cell is 1): thin ones first, so that the
+// block lines are drawn over them where they cross.
+function linesDrawing() {
+    const svg = document.createElementNS(svgNamespace, 'svg');
+    svg.setAttribute('class', 'lines');
+    svg.setAttribute('viewBox', '0 0 9 9');
+    svg.setAttribute('preserveAspectRatio', 'none');
+    svg.setAttribute('aria-hidden', 'true');
+    for (const kind of ['thin', 'thick']) {
+        for (let k = 1; k < 9; ++k) {
+            if ((k % 3 === 0) !== (kind === 'thick')) continue;
+            for (const [x1, y1, x2, y2] of [[k, 0, k, 9], [0, k, 9, k]]) {
+                const line = document.createElementNS(svgNamespace, 'line');
+                line.setAttribute('class', kind);
+                Object.entries({ x1, y1, x2, y2 }).forEach(([name, value]) => line.setAttribute(name, String(value)));
+                svg.append(line);
+            }
+        }
+    }
+    return svg;
+}
 
 export class Board {
     /** `element` the grid's container; `onCell(cell)` is called when a cell is clicked or gets the focus. */
@@ -26,6 +52,7 @@ export class Board {
             }
             element.append(rowElement);
         }
+        element.append(linesDrawing());
     }
 
     /**

@@ -46,6 +46,52 @@ export function candidatesOf(digits) {
     });
 }
 
+/**
+ * The player's candidates: a cell's pencil marks where it has some, else the digits its
+ * peers' digits leave; a placed digit rules itself out of its peers' marks. 0 for a filled cell.
+ */
+export function playerCandidates(digits, notes) {
+    const left = candidatesOf(digits);
+    return left.map((mask, cell) => (notes[cell] !== 0 ? notes[cell] & mask : mask));
+}
+
+/**
+ * The player's position as the library reads one: 729 characters, nine per cell, the digit d
+ * at place d where it is a candidate and '.' where not; a filled cell has its digit alone.
+ */
+export function positionOf(digits, notes) {
+    const candidates = playerCandidates(digits, notes);
+    let text = '';
+    for (let cell = 0; cell < 81; ++cell) {
+        const mask = digits[cell] !== 0 ? 1 << digits[cell] : candidates[cell];
+        for (let digit = 1; digit <= 9; ++digit) text += mask & (1 << digit) ? String(digit) : '.';
+    }
+    return text;
+}
+
+/**
+ * {digits, candidates} from a position's 729 characters: a cell with one candidate holds it
+ * (a pasted position's givens); with `asRated`, as the library rates one, only when none of
+ * its peers has that candidate (the start of its path). Other cells keep their candidates.
+ */
+export function readPosition(position, asRated = false) {
+    const masks = Array.from({ length: 81 }, (_, cell) => {
+        let mask = 0;
+        for (let digit = 1; digit <= 9; ++digit) if (position[9 * cell + digit - 1] === String(digit)) mask |= 1 << digit;
+        return mask;
+    });
+    const digits = Array(81).fill(0);
+    const candidates = [...masks];
+    masks.forEach((mask, cell) => {
+        const single = mask !== 0 && (mask & (mask - 1)) === 0;
+        if (single && (!asRated || peersOf[cell].every((peer) => (masks[peer] & mask) === 0))) {
+            digits[cell] = Math.log2(mask);
+            candidates[cell] = 0;
+        }
+    });
+    return { digits, candidates };
+}
+
 /** Applies a step to {digits, candidates} in place: its removals, then its placement. */
 export function applyStep(state, step) {
     for (const [cell, digit] of step.removed) state.candidates[cell] &= ~(1 << digit);
@@ -58,11 +104,12 @@ export function applyStep(state, step) {
 
 /**
  * The positions of a solving path: entry k is the board before step k ({digits, candidates}),
- * the last one the board after every step.
+ * the last one the board after every step. The path starts from the puzzle's candidates, or
+ * from `start` ({digits, candidates}) when given.
  */
-export function replayPath(puzzle, steps) {
-    const digits = digitsOf(puzzle);
-    const state = { digits, candidates: candidatesOf(digits) };
+export function replayPath(puzzle, steps, start = null) {
+    const digits = start ? [...start.digits] : digitsOf(puzzle);
+    const state = { digits, candidates: start ? [...start.candidates] : candidatesOf(digits) };
     const positions = [{ digits: [...state.digits], candidates: [...state.candidates] }];
     for (const step of steps) {
         applyStep(state, step);
