@@ -503,9 +503,12 @@ async function hint() {
             fillLastCandidates();
         } else {
             state.hint = { step: answer, marks: marksOf(answer), level: 1 };
-            showHintPanel(answer.technique, 'Look at the highlighted cells. Ask again for the answer.');
+            const practised = answer.techniqueKey === state.source?.technique;
+            showHintPanel(answer.technique, practised
+                ? 'This is the step this puzzle practises. Look at the highlighted cells. Ask again for the answer.'
+                : 'Look at the highlighted cells. Ask again for the answer.');
             $('hint').textContent = 'Show answer';
-            say(`Hint: ${answer.technique}`);
+            say(practised ? `Hint: ${answer.technique}, the technique this puzzle practises` : `Hint: ${answer.technique}`);
         }
         draw();
     } catch (error) {
