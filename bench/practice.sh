@@ -22,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 
 # The keys -t takes are the ones its message lists for a name it does not know.
 if [[ -z ${KEYS:-} ]]; then
-    KEYS=$("$nonet" -t '?' | sed -e 's/^Technique must be one of //' -e 's/, or the name -r prints$//' -e 's/, / /g')
+    KEYS=$({ "$nonet" -t '?' 2>&1 || true; } | sed -e 's/^Technique must be one of //' -e 's/, or the name -r prints$//' -e 's/, / /g')
 fi
 
 now() { date +%s.%N; }

@@ -17,7 +17,7 @@ serate=${SERATE:?set SERATE to the folder of the reference rater (serate.jar and
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-keys=$("$nonet" -t '?' | sed -e 's/^Technique must be one of //' -e 's/, or the name -r prints$//' -e 's/, / /g')
+keys=$({ "$nonet" -t '?' 2>&1 || true; } | sed -e 's/^Technique must be one of //' -e 's/, or the name -r prints$//' -e 's/, / /g')
 for key in $keys; do
     "$nonet" -s 1 -t "$key" -f 81 | cut -c1-81 | tr '.' '0' >> "$work/puzzles"
     echo "$key" >> "$work/keys"
