@@ -6,8 +6,10 @@
 // times. In short: what a minimal thinning often reaches is found by the search along the
 // thinning; what appears on paths but rarely as the hardest step by the locked thinning,
 // which keeps the technique on the path and then eases what follows it; what no thinning of
-// a random grid reaches within seconds (hidden quads, dynamic forcing chains with their
-// nested forms) starts from stored puzzles of the technique (practice_seeds.cpp).
+// a random grid reaches within seconds (hidden quads, dynamic double forcing chains, the
+// dynamic (+) and nested chains) starts from stored puzzles of the technique
+// (practice_seeds.cpp). The search made a dynamic double chain in 10 s (median of 20, -j 2 on
+// a busy machine) and once took 46 s; its stored puzzles take a twentieth of a second.
 #include <bit>
 #include <iterator>
 
@@ -73,7 +75,7 @@ constexpr Entry entries[] = {
     {{34, {80, open}, nullptr}, {M::lock, B::none, 89, 100}},       // cell forcing chains
     {{35, {80, open}, nullptr}, {M::lock, B::none, 89, 50}},        // region forcing chains
     {{36, {85, open}, nullptr}, {M::search, B::none, 99, 1500}},    // dynamic contradiction
-    {{37, {85, open}, nullptr}, {M::search, B::none, 99, 4000}},    // dynamic double
+    {{37, {85, open}, nullptr}, {M::seeded, B::none, open, 3}},     // dynamic double
     {{38, {85, open}, nullptr}, {M::search, B::none, 99, 600}},     // dynamic cell
     {{39, {85, open}, nullptr}, {M::search, B::none, 99, 1200}},    // dynamic region
     {{40, {90, open}, nullptr}, {M::seeded, B::none, open, 3}},     // dynamic (+) contradiction

@@ -1,14 +1,14 @@
 // Stored puzzles for the techniques that no thinning of a random grid reaches within seconds
 // (see practice_plans.cpp): each has exactly one solution and its hardest step, by nonet's
 // rater, is of the technique beside it (tests/generator/practice_test.cpp checks every one).
-// A practice puzzle starts from one of them under a random transformation and a move of a
-// few givens (practice.cpp), so the stored puzzles are never handed out as they are.
+// A practice puzzle starts from one of them under a random transformation and a move of one
+// given (practice.cpp), so the stored puzzles are never handed out as they are.
 //
 // Where they come from: the hidden quads were made by nonet's own generator, a thinning that
 // at every step takes the hardest of eight removals rated 5.4 or less (tools/practice-seeds,
-// seed_hunt.cpp thin: about one a minute); the dynamic (+) contradiction and nested forcing
-// chain puzzles are lines of data/hardest1106.txt and data/top1465.txt (public lists, see
-// data/README.md); the other dynamic (+) ones were found in their neighbourhood by
+// seed_hunt.cpp thin: about one a minute); the dynamic double, dynamic (+) contradiction and
+// nested forcing chains are lines of data/hardest1106.txt and data/top1465.txt (public lists,
+// see data/README.md); the other dynamic (+) ones were found in their neighbourhood by
 // tools/practice-seeds/seed_hunt.cpp (a given taken out, others given until the solution is
 // unique). Of each technique the puzzles that rate fastest were kept, at least six givens
 // apart from each other.
@@ -24,6 +24,20 @@ struct Seed {
 };
 
 constexpr Seed seeds[] = {
+    {37,
+     "....74....6.29......73....12.....7....8.2..4559....8...3....98.....83......1...2."},  // dynamic_double_chain
+    {37,
+     ".2.....9..65.2..4.9.4.....5..6.5.......17....54.....18.....2....59...8..7...4...3"},  // dynamic_double_chain
+    {37,
+     ".32.....58..3.....9.428...1...4...39...6...5.....1.....2...67.8.....4....95....6."},  // dynamic_double_chain
+    {37,
+     ".6.3.......15.....7....1.38..7....9.52..8.1.........56.7..4.6..4..6....5.5..9..2."},  // dynamic_double_chain
+    {37,
+     ".5.9.86....4......3...6.8........7....683.......7.2..12..5..9...9...1..6.......35"},  // dynamic_double_chain
+    {37,
+     "....1.....9.2.87.6.....685...54.....6.43...7..89...5...........3....728..4.1....."},  // dynamic_double_chain
+    {37,
+     "..19...3..3...2..78..........3.6..4.2........4.53....1.1..49.....4.1.86....5..9.."},  // dynamic_double_chain
     {22, "...527.6..8.4.15......3.....3...9.4.2...8..1.....4.95.6.......4.7...32..82..741.."},  // hidden_quad
     {22, "8.462...56.3.1...........6.1...6.9....9..5..3....7..514..8...7...6.315......9421."},  // hidden_quad
     {22, ".47.98..........2..857...9..68.3.2....9....83.5..2.97..7.5.9.3...2..........1.4.."},  // hidden_quad
