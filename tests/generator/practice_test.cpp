@@ -103,8 +103,9 @@ TEST(Practice, TheKeyAndTheNameInAnyFormAreTheSameTechnique) {
     // it, the longest name (64 characters) too.
     const std::string nested = runNonet({"-s", "2", "-t", "nested_contradiction_chain"}).out;
     ASSERT_FALSE(nested.empty());
-    EXPECT_EQ(runNonet({"-s", "2", "-t", "Dynamic Contradiction Forcing Chains (+ Multiple Forcing Chains)"}).out,
-              nested);
+    EXPECT_EQ(
+        runNonet({"-s", "2", "-t", "Dynamic Contradiction Forcing Chains (+ Multiple Forcing Chains)"}).out,
+        nested);
 }
 
 // A name -r prints for several techniques stands for all of them.
@@ -135,8 +136,8 @@ TEST(Practice, TheSameSeedGivesTheSameBytesAndLongerRunsStartWithShorterOnes) {
 // draws its random values from the grid's own sequence: any -j prints what -j 1 prints.
 TEST(Practice, ThreadsPrintWhatOneThreadPrints) {
     const std::vector<std::vector<std::string>> runs = {
-        {"-s", "3", "-t", "naked_triplet", "-c", "4"},        // locked thinning
-        {"-s", "4", "-t", "claiming", "-c", "6"},             // search along the thinning
+        {"-s", "3", "-t", "naked_triplet", "-c", "4"},              // locked thinning
+        {"-s", "4", "-t", "claiming", "-c", "6"},                   // search along the thinning
         {"-s", "5", "-t", "dynamic_plus_double_chain", "-c", "2"},  // stored puzzles
         {"-s", "6", "-t", "y_cycle", "-y", "mirror", "-c", "2"},
     };
@@ -269,7 +270,8 @@ TEST(Practice, OnePuzzleOfEachTechniqueRatesAsTheReferenceRatesIt) {
         ASSERT_EQ(rater::ratePuzzle(puzzle.data(), &rating), rater::rateDone);
         EXPECT_EQ(nonet_technique_key(static_cast<int>(rating.hardest)), fields[1]);
         char nonets[128];
-        std::snprintf(nonets, sizeof nonets, "%d.%d %s", rating.tenths / 10, rating.tenths % 10, rating.technique);
+        std::snprintf(nonets, sizeof nonets, "%d.%d %s", rating.tenths / 10, rating.tenths % 10,
+                      rating.technique);
         const auto known = std::find_if(std::begin(knownDifferences), std::end(knownDifferences),
                                         [&](const KnownDifference& d) { return fields[1] == d.key; });
         if (known != std::end(knownDifferences)) {

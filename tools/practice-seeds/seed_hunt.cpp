@@ -74,7 +74,8 @@ bool thinGreedily(const Puzzle& grid, int technique, int cap) {
                 ++k;
                 rater::Rating rating;
                 if (rater::ratePuzzleUpTo(puzzle.data(), cap, cap >= 65, &rating) == rater::rateDone) {
-                    const int score = 2 * rating.tenths + (static_cast<int>(rating.hardest) == technique ? 1 : 0);
+                    const int score =
+                        2 * rating.tenths + (static_cast<int>(rating.hardest) == technique ? 1 : 0);
                     if (score > bestScore) {
                         bestScore = score;
                         best = static_cast<int>(cell);
@@ -149,7 +150,8 @@ void huntInVicinity(double until, const std::set<int>& techniques) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: seed_hunt thin SEED SECONDS KEY CAP | seed_hunt vicinity SEED SECONDS KEY...\n");
+        std::fprintf(stderr,
+                     "usage: seed_hunt thin SEED SECONDS KEY CAP | seed_hunt vicinity SEED SECONDS KEY...\n");
         return 2;
     }
     seedRandom(&threadRandom, static_cast<unsigned>(std::atoi(argv[2])));
