@@ -20,7 +20,8 @@ thread_local long propagationWork = 0;
 
 // Records `p` (of `cell` and `digit`) with its causes and queues it. None: the caller has
 // checked that `p` is not known and that there is no contradiction yet.
-inline void record(Implications* out, Potential p, int cell, int digit, const Potential* causes, int causeCount) {
+inline void record(Implications* out, Potential p, int cell, int digit, const Potential* causes,
+                   int causeCount) {
     (isOn(p) ? out->on : out->off)[digit - 1].add(cell);
     out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
     out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
@@ -124,7 +125,8 @@ const GridCounts& countsOf(const Grid& grid) {
     std::memcpy(lastCounts.candidates, grid.candidates, sizeof grid.candidates);
     for (int d = 0; d < 9; ++d)
         for (int unit = 0; unit < unitCount; ++unit)
-            lastCounts.places[d][unit] = static_cast<std::uint8_t>((grid.digitCells[d] & unitSet(unit)).count());
+            lastCounts.places[d][unit] =
+                static_cast<std::uint8_t>((grid.digitCells[d] & unitSet(unit)).count());
     for (int cell = 0; cell < cellCount; ++cell)
         lastCounts.digits[cell] = static_cast<std::uint8_t>(digitCount(grid.candidates[cell]));
     lastCounts.valid = true;
@@ -140,7 +142,8 @@ const GridCounts& countsOf(const Grid& grid) {
 // place of a unit with two places for the digit.
 void deriveStaticOn(const Grid& grid, const GridCounts& counts, Potential p, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
-    if (counts.digits[cell] == 2) deriveOn(out, cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), &p, 1);
+    if (counts.digits[cell] == 2)
+        deriveOn(out, cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), &p, 1);
     for (const int kind : unitKindOrder) {
         const int unit = geometry.cellUnits[cell][kind];
         if (counts.places[digit - 1][unit] != 2) continue;
@@ -251,13 +254,27 @@ void readRecord(const std::uint16_t* word, Implications* out) {
     }
 }
 
+// The offs derived when a pass of the (+) rules began. Each rule looks at the grid those offs
+// leave, not at what it derives itself on the way: a pattern that only its own removals
+// complete waits for the next pass, where an earlier rule may find it first (so a hidden
+// pair completed by a claiming is found as the reference finds it, with its causes).
+struct OffSnapshot {
+    CellSet off[9];
+};
+
+OffSnapshot snapshotOffs(const Implications& from) {
+    OffSnapshot snapshot;
+    for (int d = 0; d < 9; ++d) snapshot.off[d] = from.off[d];
+    return snapshot;
+}
+
 // Pointing and claiming on the grid the offs so far leave: where the places of a digit left
 // in one unit all lie in another, the digit is off in the rest of that other unit, caused by
 // the offs that emptied the first unit outside the shared cells. Returns whether any was derived.
-bool deriveLocked(const Grid& grid, Implications* out) {
+bool deriveLocked(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     for (int digit = 1; digit <= 9 && out->contradiction < 0; ++digit) {
-        const CellSet holders = cellsWith(grid, digit), off = out->off[digit - 1];
+        const CellSet holders = cellsWith(grid, digit), off = start.off[digit - 1];
         for (int unit = 0; unit < unitCount; ++unit) {
             const CellSet left = (holders & unitSet(unit)) - off;
             if (left.empty()) continue;
@@ -272,7 +289,9 @@ bool deriveLocked(const Grid& grid, Implications* out) {
                 forEachCell((holders & unitSet(unit) & off) - unitSet(other), [&](int cell) {
                     if (causeCount < 8) causes[causeCount++] = potentialOf(cell, digit, false);
                 });
-                forEachCell(removed, [&](int cell) { derive(out, potentialOf(cell, digit, false), causes, causeCount); });
+                forEachCell(removed, [&](int cell) {
+                    derive(out, potentialOf(cell, digit, false), causes, causeCount);
+                });
             }
         }
     }
@@ -284,7 +303,7 @@ constexpr int maxCauses = 16;
 constexpr int maxNestedCauses = 64;
 
 // Adds the offs of `digit` in `cells` to `causes`.
-void addOffCauses(const Implications& from, CellSet cells, int digit, Potential* causes, int* causeCount) {
+void addOffCauses(const OffSnapshot& from, CellSet cells, int digit, Potential* causes, int* causeCount) {
     forEachCell(cells & from.off[digit - 1], [&](int cell) {
         if (*causeCount < maxCauses) causes[(*causeCount)++] = potentialOf(cell, digit, false);
     });
@@ -293,22 +312,23 @@ void addOffCauses(const Implications& from, CellSet cells, int digit, Potential*
 // Hidden pairs on the grid the offs so far leave: two digits left in the same two places of
 // a unit are off in the other candidates of those places, caused by the offs that emptied
 // the rest of the unit of them.
-bool deriveHiddenPairs(const Grid& grid, Implications* out) {
+bool deriveHiddenPairs(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     Potential causes[maxCauses];
     for (int unit = 0; unit < unitCount && out->contradiction < 0; ++unit) {
         for (int d1 = 1; d1 <= 9; ++d1) {
-            const CellSet places = (cellsWith(grid, d1) & unitSet(unit)) - out->off[d1 - 1];
+            const CellSet places = (cellsWith(grid, d1) & unitSet(unit)) - start.off[d1 - 1];
             if (places.count() != 2) continue;
             for (int d2 = d1 + 1; d2 <= 9; ++d2) {
-                if (!(((cellsWith(grid, d2) & unitSet(unit)) - out->off[d2 - 1]) == places)) continue;
+                if (!(((cellsWith(grid, d2) & unitSet(unit)) - start.off[d2 - 1]) == places)) continue;
                 int causeCount = 0;
-                addOffCauses(*out, unitSet(unit), d1, causes, &causeCount);
-                addOffCauses(*out, unitSet(unit), d2, causes, &causeCount);
+                addOffCauses(start, unitSet(unit), d1, causes, &causeCount);
+                addOffCauses(start, unitSet(unit), d2, causes, &causeCount);
                 const unsigned pair = digitBit(d1) | digitBit(d2);
                 forEachCell(places, [&](int cell) {
-                    forEachDigit(grid.candidates[cell] & ~pair,
-                                 [&](int d) { derive(out, potentialOf(cell, d, false), causes, causeCount); });
+                    forEachDigit(grid.candidates[cell] & ~pair, [&](int d) {
+                        derive(out, potentialOf(cell, d, false), causes, causeCount);
+                    });
                 });
             }
         }
@@ -317,7 +337,7 @@ bool deriveHiddenPairs(const Grid& grid, Implications* out) {
 }
 
 // The candidates of `cell` the offs so far leave.
-unsigned digitsLeftIn(const Grid& grid, const Implications& from, int cell) {
+unsigned digitsLeftIn(const Grid& grid, const OffSnapshot& from, int cell) {
     unsigned left = 0;
     forEachDigit(grid.candidates[cell], [&](int d) {
         if (!from.off[d - 1].has(cell)) left |= digitBit(d);
@@ -328,17 +348,18 @@ unsigned digitsLeftIn(const Grid& grid, const Implications& from, int cell) {
 // Naked pairs on the grid the offs so far leave: two cells of a unit left with the same two
 // candidates take them both, so those digits are off in the rest of the unit, caused by the
 // offs that left the two cells with the pair.
-bool deriveNakedPairs(const Grid& grid, Implications* out) {
+bool deriveNakedPairs(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     Potential causes[maxCauses];
     for (int unit = 0; unit < unitCount && out->contradiction < 0; ++unit) {
         const CellSet cells = unitSet(unit);
         forEachCell(cells, [&](int first) {
             if (grid.value[first] != 0 || out->contradiction >= 0) return;
-            const unsigned pair = digitsLeftIn(grid, *out, first);
+            const unsigned pair = digitsLeftIn(grid, start, first);
             if (digitCount(pair) != 2) return;
             forEachCell(cells, [&](int second) {
-                if (second <= first || grid.value[second] != 0 || digitsLeftIn(grid, *out, second) != pair) return;
+                if (second <= first || grid.value[second] != 0 || digitsLeftIn(grid, start, second) != pair)
+                    return;
                 int causeCount = 0;
                 for (const int cell : {first, second})
                     forEachDigit(grid.candidates[cell] & ~pair, [&](int d) {
@@ -347,7 +368,8 @@ bool deriveNakedPairs(const Grid& grid, Implications* out) {
                 forEachCell(cells, [&](int cell) {
                     if (cell == first || cell == second || grid.value[cell] != 0) return;
                     forEachDigit(grid.candidates[cell] & pair, [&](int d) {
-                        if (!out->off[d - 1].has(cell)) derive(out, potentialOf(cell, d, false), causes, causeCount);
+                        if (!out->off[d - 1].has(cell))
+                            derive(out, potentialOf(cell, d, false), causes, causeCount);
                     });
                 });
             });
@@ -359,23 +381,27 @@ bool deriveNakedPairs(const Grid& grid, Implications* out) {
 // X-wings on the grid the offs so far leave: a digit left in the same two columns of two
 // rows (or the same two rows of two columns) is off in the rest of those columns (rows),
 // caused by the offs that emptied the two base units of it.
-bool deriveXWings(const Grid& grid, Implications* out) {
+bool deriveXWings(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     Potential causes[maxCauses];
     for (int digit = 1; digit <= 9 && out->contradiction < 0; ++digit) {
-        const CellSet holders = cellsWith(grid, digit) - out->off[digit - 1];
+        const CellSet holders = cellsWith(grid, digit) - start.off[digit - 1];
         for (const int baseKind : {1, 2}) {  // columns as base first, then rows
             const int baseFirst = baseKind == 1 ? 9 : 18, coverFirst = baseKind == 1 ? 18 : 9;
             for (int a = 0; a < 9; ++a) {
                 const CellSet placesA = holders & unitSet(baseFirst + a);
                 if (placesA.count() != 2) continue;
                 unsigned coversA = 0;
-                forEachCell(placesA, [&](int cell) { coversA |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst); });
+                forEachCell(placesA, [&](int cell) {
+                    coversA |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst);
+                });
                 for (int b = a + 1; b < 9; ++b) {
                     const CellSet placesB = holders & unitSet(baseFirst + b);
                     if (placesB.count() != 2) continue;
                     unsigned coversB = 0;
-                    forEachCell(placesB, [&](int cell) { coversB |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst); });
+                    forEachCell(placesB, [&](int cell) {
+                        coversB |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst);
+                    });
                     if (coversA != coversB) continue;
                     CellSet cover{}, base = unitSet(baseFirst + a) | unitSet(baseFirst + b);
                     for (int k = 0; k < 9; ++k)
@@ -383,8 +409,10 @@ bool deriveXWings(const Grid& grid, Implications* out) {
                     const CellSet removed = (holders & cover) - base;
                     if (removed.empty()) continue;
                     int causeCount = 0;
-                    addOffCauses(*out, base & cellsWith(grid, digit), digit, causes, &causeCount);
-                    forEachCell(removed, [&](int cell) { derive(out, potentialOf(cell, digit, false), causes, causeCount); });
+                    addOffCauses(start, base & cellsWith(grid, digit), digit, causes, &causeCount);
+                    forEachCell(removed, [&](int cell) {
+                        derive(out, potentialOf(cell, digit, false), causes, causeCount);
+                    });
                 }
             }
         }
@@ -466,8 +494,9 @@ int nestedCauses(const Grid& grid, const Grid& reduced, const Implications& from
         }
         const int unit = unitHolding(cell, causeCells);
         if (unit < 0) continue;
-        forEachCell((cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & from.off[digit - 1],
-                    [&](int place) { addCause(potentialOf(place, digit, false), causes, &causeCount); });
+        forEachCell(
+            (cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & from.off[digit - 1],
+            [&](int place) { addCause(potentialOf(place, digit, false), causes, &causeCount); });
     }
     return causeCount;
 }
@@ -475,22 +504,26 @@ int nestedCauses(const Grid& grid, const Grid& reduced, const Implications& from
 // The grid the implications so far leave: their offs removed, their ons placed.
 Grid reducedGrid(const Grid& grid, const Implications& from) {
     Grid reduced = grid;
-    for (int d = 0; d < 9; ++d) forEachCell(from.off[d], [&](int cell) { removeCandidates(&reduced, cell, digitBit(d + 1)); });
+    for (int d = 0; d < 9; ++d)
+        forEachCell(from.off[d], [&](int cell) { removeCandidates(&reduced, cell, digitBit(d + 1)); });
     for (int d = 0; d < 9; ++d)
         forEachCell(from.on[d], [&](int cell) {
-            if (reduced.value[cell] == 0 && (reduced.candidates[cell] & digitBit(d + 1))) placeDigit(&reduced, cell, d + 1);
+            if (reduced.value[cell] == 0 && (reduced.candidates[cell] & digitBit(d + 1)))
+                placeDigit(&reduced, cell, d + 1);
         });
     return reduced;
 }
 
 // Offs that the static chains from each of `count` assumptions on `reduced` all derive are
 // off, caused by the outer offs the links of those chains relied on, and carrying their length.
-void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* assumptions, int count, Implications* out) {
+void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* assumptions, int count,
+                      Implications* out) {
     Implications* innerBranches = scratchTable<NestedTables>().branches;
     CellSet common[9];
     for (int b = 0; b < count; ++b) {
         if (!propagate(reduced, &assumptions[b], 1, LinkRule::statics, &innerBranches[b])) return;
-        for (int d = 0; d < 9; ++d) common[d] = b == 0 ? innerBranches[0].off[d] : common[d] & innerBranches[b].off[d];
+        for (int d = 0; d < 9; ++d)
+            common[d] = b == 0 ? innerBranches[0].off[d] : common[d] & innerBranches[b].off[d];
     }
     for (int d = 0; d < 9; ++d) {
         forEachCell(common[d] - out->off[d], [&](int target) {
@@ -514,7 +547,8 @@ void deriveNestedMultipleChains(const Grid& grid, const Grid& reduced, Implicati
     for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
         if (reduced.value[cell] != 0 || digitCount(reduced.candidates[cell]) < 2) continue;
         int count = 0;
-        forEachDigit(reduced.candidates[cell], [&](int digit) { assumptions[count++] = potentialOf(cell, digit, true); });
+        forEachDigit(reduced.candidates[cell],
+                     [&](int digit) { assumptions[count++] = potentialOf(cell, digit, true); });
         deriveCommonOffs(grid, reduced, assumptions, count, out);
         if (workBudgetSpent()) return;
     }
@@ -562,7 +596,8 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
                 if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) continue;
                 Potential causes[maxNestedCauses];
                 const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
-                const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
+                const int causeCount =
+                    nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
                 const int innerLength =
                     ancestorCount(nestedScratch, bad) + ancestorCount(nestedScratch, opposite(bad)) - 4;
                 deriveWeighted(out, opposite(assumption), causes, causeCount, innerLength);
@@ -580,13 +615,16 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
 // derived anything.
 bool deriveBeyondLinks(const Grid& grid, LinkRule rule, Implications* out) {
     if (rule < LinkRule::dynamicPlus) return false;
-    if (deriveLocked(grid, out) || deriveHiddenPairs(grid, out) || deriveNakedPairs(grid, out) || deriveXWings(grid, out))
+    const OffSnapshot start = snapshotOffs(*out);
+    if (deriveLocked(grid, start, out) || deriveHiddenPairs(grid, start, out) ||
+        deriveNakedPairs(grid, start, out) || deriveXWings(grid, start, out))
         return true;
     return rule != LinkRule::dynamicPlus && deriveNested(grid, rule, out);
 }
 
 // propagate, without the same-digit memo.
-bool propagateAll(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
+bool propagateAll(const Grid& grid, const Potential* assumptions, int count, LinkRule rule,
+                  Implications* out) {
     for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = out->applied[d] = CellSet{};
     const GridCounts& counts = countsOf(grid);
     if (rule != LinkRule::statics) {
@@ -626,8 +664,8 @@ bool propagateAll(const Grid& grid, const Potential* assumptions, int count, Lin
 // (most of them) give the same records on the next grid.
 struct DigitMemo {
     static constexpr int space = 1 << 15;
-    CellSet cells = {};                        // the digit's cells the records hold for
-    std::int32_t start[cellCount][2] = {};     // [cell][on] into words, -1 for none
+    CellSet cells = {};                     // the digit's cells the records hold for
+    std::int32_t start[cellCount][2] = {};  // [cell][on] into words, -1 for none
     int top = 0;
     std::uint16_t words[space] = {};
 };
@@ -688,8 +726,10 @@ void keepRecord(const Implications& from, Potential assumption, long work, const
     *start = -1;
     if (table->recordTop + recordSize(from) > ReachTable::recordSpace) return;
     *start = table->recordTop;
-    table->recordWork[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)] = static_cast<std::int32_t>(work);
-    table->recordTop = static_cast<int>(writeRecord(from, &table->records[table->recordTop]) - table->records);
+    table->recordWork[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)] =
+        static_cast<std::int32_t>(work);
+    table->recordTop =
+        static_cast<int>(writeRecord(from, &table->records[table->recordTop]) - table->records);
 }
 
 // Propagates `assumption` into `scratch` and keeps its reach and its record.
@@ -724,11 +764,14 @@ template <typename Visit>
 void forEachStaticLink(const Grid& grid, const GridCounts& counts, Potential p, Visit visit) {
     const int cell = cellOf(p), digit = digitOf(p);
     if (isOn(p)) {
-        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) { visit(potentialOf(cell, other, false)); });
-        forEachCell(cellsWith(grid, digit) & peersOf(cell), [&](int peer) { visit(potentialOf(peer, digit, false)); });
+        forEachDigit(grid.candidates[cell] & ~digitBit(digit),
+                     [&](int other) { visit(potentialOf(cell, other, false)); });
+        forEachCell(cellsWith(grid, digit) & peersOf(cell),
+                    [&](int peer) { visit(potentialOf(peer, digit, false)); });
         return;
     }
-    if (counts.digits[cell] == 2) visit(potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true));
+    if (counts.digits[cell] == 2)
+        visit(potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true));
     for (const int kind : unitKindOrder) {
         const int unit = geometry.cellUnits[cell][kind];
         if (counts.places[digit - 1][unit] != 2) continue;
@@ -832,7 +875,8 @@ bool fillStaticReachTable(const Grid& grid, bool withOff, Implications* scratch,
         forEachDigit(grid.candidates[cell], [&](int digit) {
             table->recordStart[cell][digit - 1][0] = table->recordStart[cell][digit - 1][1] = -1;
             fillStaticReach(grid, potentialOf(cell, digit, true), scratch, &table->on[cell][digit - 1]);
-            if (withOff) fillStaticReach(grid, potentialOf(cell, digit, false), scratch, &table->off[cell][digit - 1]);
+            if (withOff)
+                fillStaticReach(grid, potentialOf(cell, digit, false), scratch, &table->off[cell][digit - 1]);
         });
         if (workBudgetSpent()) return false;
     }
@@ -846,16 +890,21 @@ bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications*
     table->recordTop = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
-            fillReach(grid, potentialOf(cell, digit, true), rule, scratch, &table->on[cell][digit - 1], table);
-            if (withOff) fillReach(grid, potentialOf(cell, digit, false), rule, scratch, &table->off[cell][digit - 1], table);
-            else table->recordStart[cell][digit - 1][0] = -1;
+            fillReach(grid, potentialOf(cell, digit, true), rule, scratch, &table->on[cell][digit - 1],
+                      table);
+            if (withOff)
+                fillReach(grid, potentialOf(cell, digit, false), rule, scratch, &table->off[cell][digit - 1],
+                          table);
+            else
+                table->recordStart[cell][digit - 1][0] = -1;
         });
         if (workBudgetSpent()) return false;
     }
     return true;
 }
 
-bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out) {
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+            Implications* out) {
     const int cell = cellOf(assumption), digit = digitOf(assumption), on = isOn(assumption);
     const std::int32_t start = table.recordStart[cell][digit - 1][on];
     if (start < 0) {
