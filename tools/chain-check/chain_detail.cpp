@@ -7,6 +7,8 @@
 // inner chain derived with the length they carry, and the branch's total.
 // usage: chain_detail < position.txt
 //        chain_detail RULE rRcC D+|D- < position.txt   (one propagation in full; RULE as LinkRule, 0-6)
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -70,11 +72,18 @@ std::vector<Potential> chainTo(const Implications& from, Potential target, int s
     return chain;
 }
 
-int weightOf(const Implications& from, Potential p) {
+// The length an inner chain that derived `p` carries, and the chain's signature.
+int weightOf(const Implications& from, Potential p, std::uint32_t* signature = nullptr) {
     for (int k = 0; k < from.weightedCount; ++k)
-        if (from.weighted[k] == p) return from.weight[k];
+        if (from.weighted[k] == p) {
+            if (signature) *signature = from.weightSignature[k];
+            return from.weight[k];
+        }
     return 0;
 }
+
+// The inner chains the branches of the step counted so far.
+std::vector<std::uint32_t> countedInnerChains;
 
 // Prints the branch from `assumption` to `target` (and `second`); returns its total length.
 int printBranch(const Grid& grid, LinkRule rule, Potential assumption, Potential target, int second) {
@@ -85,10 +94,16 @@ int printBranch(const Grid& grid, LinkRule rule, Potential assumption, Potential
     std::printf("  branch %s -> %s%s%s:", nameOf(assumption).c_str(), nameOf(target).c_str(),
                 second >= 0 ? " & " : "", second >= 0 ? nameOf(static_cast<Potential>(second)).c_str() : "");
     for (const Potential p : chain) {
-        const int weight = weightOf(branch, p);
+        std::uint32_t signature = 0;
+        const int weight = weightOf(branch, p, &signature);
         std::printf(" %s", nameOf(p).c_str());
-        if (weight) std::printf("[%d]", weight);
-        total += 1 + weight;
+        if (weight) std::printf("[%d#%04x]", weight, signature & 0xffff);
+        total += 1;
+        if (weight && std::find(countedInnerChains.begin(), countedInnerChains.end(), signature) ==
+                          countedInnerChains.end()) {
+            total += weight;
+            countedInnerChains.push_back(signature);
+        }
     }
     std::printf("\n    potentials %zu, total %d\n", chain.size(), total);
     return total;

@@ -1,9 +1,12 @@
 // Propagation of assumptions over the candidate grid (see implications.h).
 #include "rater/chains/implications.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
+#include "rater/chains/chain_rating.h"
+#include "rater/chains/chain_search.h"
 #include "rater/scratch.h"
 #include "rater/techniques.h"
 
@@ -202,7 +205,7 @@ struct FollowQueue {
 // the order derived, their causes (propagation appends each potential's causes in that
 // order too), and the cause count of each potential, as bytes. The words one takes:
 int recordSize(const Implications& from) {
-    return 4 + from.count + from.causeTop + (from.count + 1) / 2 + 2 * from.weightedCount;
+    return 4 + from.count + from.causeTop + (from.count + 1) / 2 + 4 * from.weightedCount;
 }
 
 // Writes the record of `from` at `word`. Returns the end of the record.
@@ -223,6 +226,8 @@ std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
     for (int k = 0; k < from.weightedCount; ++k) {
         *word++ = from.weighted[k];
         *word++ = from.weight[k];
+        *word++ = static_cast<std::uint16_t>(from.weightSignature[k]);
+        *word++ = static_cast<std::uint16_t>(from.weightSignature[k] >> 16);
     }
     return word;
 }
@@ -251,6 +256,8 @@ void readRecord(const std::uint16_t* word, Implications* out) {
     for (int k = 0; k < out->weightedCount; ++k) {
         out->weighted[k] = *word++;
         out->weight[k] = *word++;
+        out->weightSignature[k] = word[0] | static_cast<std::uint32_t>(word[1]) << 16;
+        word += 2;
     }
 }
 
@@ -432,15 +439,31 @@ void findStaticClosures(const Grid& grid);
 bool closureHolds(Potential assumption, int* count);
 
 // Derives `p` with its causes (as many as leave every potential still to come room for
-// maxCauses), carrying the length `inner` of the inner chain that derived it.
-void deriveWeighted(Implications* out, Potential p, const Potential* causes, int causeCount, int inner) {
+// maxCauses), carrying the length `inner` of the inner chain that derived it and the chain's
+// `signature`.
+void deriveWeighted(Implications* out, Potential p, const Potential* causes, int causeCount, int inner,
+                    std::uint32_t signature) {
     const int before = out->count;
     constexpr int capacity = static_cast<int>(sizeof Implications::causes / sizeof Implications::causes[0]);
     const int room = capacity - out->causeTop - maxCauses * (potentialCount - out->count);
     derive(out, p, causes, causeCount < room ? causeCount : (room > 0 ? room : 0));
     if (out->count == before || inner <= 0 || out->weightedCount >= Implications::maxWeighted) return;
     out->weighted[out->weightedCount] = p;
+    out->weightSignature[out->weightedCount] = signature;
     out->weight[out->weightedCount++] = static_cast<std::uint16_t>(inner);
+}
+
+// A signature of an inner chain: the words that tell it (FNV-1a).
+std::uint32_t signatureOf(std::initializer_list<int> words, const std::int16_t* more = nullptr,
+                          int moreCount = 0) {
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&](int word) {
+        hash ^= static_cast<std::uint32_t>(word);
+        hash *= 16777619u;
+    };
+    for (const int word : words) mix(word);
+    for (int k = 0; k < moreCount; ++k) mix(more[k]);
+    return hash;
 }
 
 // Adds `cause` to the `*causeCount` causes unless it is there already or they are full.
@@ -535,7 +558,8 @@ void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* as
             // Each branch's chain to the off, less its assumption and the off itself.
             int inner = -2 * count;
             for (int b = 0; b < count; ++b) inner += ancestorCount(innerBranches[b], off);
-            deriveWeighted(out, off, causes, causeCount, inner);
+            deriveWeighted(out, off, causes, causeCount, inner,
+                           signatureOf({1, off, assumptions[0], count, inner}));
         });
     }
 }
@@ -564,47 +588,167 @@ void deriveNestedMultipleChains(const Grid& grid, const Grid& reduced, Implicati
     }
 }
 
-// Nested chains: on the grid the implications so far leave, each candidate left is assumed
-// on, then off, and followed with the inner rule; a contradiction sets the opposite (off, or
-// on: the cell takes the digit), caused by the outer offs the inner chain's links relied on
-// (see nestedCauses). The inner chain's length counts in every outer chain through what it
-// set: the potentials behind each side of its contradiction, those behind both counted
-// twice, less the assumption and the candidate itself on each side (the reference's ratings
-// of these chains come out so).
-bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
-    if (nestedBusy) return false;
-    const int before = out->count;
-    const Grid reduced = reducedGrid(grid, *out);
-    const LinkRule inner = rule == LinkRule::nestedDynamic ? LinkRule::dynamics : LinkRule::statics;
-    // Static inner chains: only those whose closure holds a contradiction are followed (the
-    // others spend the work their propagation would have).
-    if (inner == LinkRule::statics) findStaticClosures(reduced);
+// The static chains of a nested pass, as the reference meets them: each candidate of the
+// grid the outer implications leave, on and then off, with the shortest chain from it to its
+// opposite, over unit links alone (an X-chain) and over both kinds (a forcing chain); the
+// chain from on removes the candidate, the one from off places it, which removes the cell's
+// other candidates. Each is rated as the step it would be on its own; the pass takes them
+// easiest first (then shorter, then in the order met), and a candidate already removed by
+// one is not removed again by a later one.
+struct StaticChainHint {
+    std::int16_t start;   // the node the chain starts from
+    std::uint8_t rating;  // tenths
+    std::uint8_t causeCount;
+    std::uint16_t nodes;  // its node count, start and end included
+    std::uint32_t signature;
+    Potential causes[maxNestedCauses];
+};
+
+struct NestedStaticTables {
+    LinkTable links;
+    ChainScratch scratch;
+    std::int16_t chain[nodeCount];
+    StaticChainHint hints[2 * nodeCount];
+    std::int16_t order[2 * nodeCount];
+};
+
+constexpr int xChainBase = 66, forcingChainBase = 70;
+
+// The causes of a static inner chain (its `count` nodes): the outer offs its links relied on,
+// the other candidates of a cell, or the other places of a digit in a unit, that the outer
+// implications `from` turned off (see nestedCauses).
+int staticChainCauses(const Grid& grid, const Grid& reduced, const Implications& from,
+                      const std::int16_t* chain, int count, Potential* causes) {
+    int causeCount = 0;
+    for (int k = count - 1; k > 0; --k) {
+        const int node = chain[k], previous = chain[k - 1];
+        if (!isOnNode(node)) continue;
+        const int cell = cellOfCandidate(candidateOfNode(node)),
+                  digit = digitOfCandidate(candidateOfNode(node));
+        const int fromCell = cellOfCandidate(candidateOfNode(previous));
+        if (fromCell == cell) {
+            forEachDigit(grid.candidates[cell] & ~reduced.candidates[cell], [&](int d) {
+                if (from.off[d - 1].has(cell)) addCause(potentialOf(cell, d, false), causes, &causeCount);
+            });
+            continue;
+        }
+        for (const int kind : unitKindOrder) {
+            const int unit = geometry.cellUnits[cell][kind];
+            if (!unitSet(unit).has(fromCell) || (cellsWith(reduced, digit) & unitSet(unit)).count() != 2)
+                continue;
+            forEachCell(
+                (cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & from.off[digit - 1],
+                [&](int place) { addCause(potentialOf(place, digit, false), causes, &causeCount); });
+            break;
+        }
+    }
+    return causeCount;
+}
+
+// Derives what the static chains of `reduced` (the grid `out` leaves) remove, each carrying
+// its chain's length. Spends the work of the chain searches.
+void deriveStaticChainHints(const Grid& grid, const Grid& reduced, Implications* out) {
+    NestedStaticTables& t = scratchTable<NestedStaticTables>();
+    findStaticClosures(reduced);
+    buildLinks(reduced, &t.links);
+    int hintCount = 0;
+    for (const unsigned kinds : {unsigned{unitLinks}, unsigned{allLinks}}) {
+        const ChainGraph graph = {&reduced, &t.links, nullptr, nullptr, kinds};
+        for (int cell = 0; cell < cellCount; ++cell) {
+            if (reduced.value[cell] != 0) continue;
+            forEachDigit(reduced.candidates[cell], [&](int digit) {
+                for (const bool on : {true, false}) {
+                    const Potential assumption = potentialOf(cell, digit, on);
+                    if (out->has(opposite(assumption))) continue;
+                    int reached = 0;
+                    if (closureHolds(assumption, &reached)) {
+                        if (kinds == allLinks) {
+                            propagationWork += reached;
+                            spendWork(reached);
+                        }
+                        continue;
+                    }
+                    const int start = nodeOf(candidateOf(cell, digit), on);
+                    const int nodes = shortestChain(graph, start, oppositeNode(start), nodeCount, &t.scratch);
+                    if (nodes == 0) continue;
+                    readChain(t.scratch, oppositeNode(start), t.chain, nodeCount);
+                    StaticChainHint& hint = t.hints[hintCount++];
+                    hint.start = static_cast<std::int16_t>(start);
+                    hint.nodes = static_cast<std::uint16_t>(nodes);
+                    hint.rating = static_cast<std::uint8_t>(
+                        (kinds == unitLinks ? xChainBase : forcingChainBase) + chainLengthTerm(nodes - 2));
+                    hint.causeCount = static_cast<std::uint8_t>(
+                        staticChainCauses(grid, reduced, *out, t.chain, nodes, hint.causes));
+                    hint.signature = signatureOf({3, nodes}, t.chain, nodes);
+                }
+            });
+        }
+    }
+    // Easiest first, then shortest, then in the order met.
+    for (int k = 0; k < hintCount; ++k) t.order[k] = static_cast<std::int16_t>(k);
+    std::sort(t.order, t.order + hintCount, [&](std::int16_t a, std::int16_t b) {
+        const StaticChainHint &x = t.hints[a], &y = t.hints[b];
+        return x.rating != y.rating ? x.rating < y.rating : x.nodes != y.nodes ? x.nodes < y.nodes : a < b;
+    });
+    for (int k = 0; k < hintCount && out->contradiction < 0; ++k) {
+        const StaticChainHint& hint = t.hints[t.order[k]];
+        const int candidate = candidateOfNode(hint.start);
+        const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
+        const int weight = hint.nodes;
+        if (isOnNode(hint.start)) {
+            deriveWeighted(out, potentialOf(cell, digit, false), hint.causes, hint.causeCount, weight,
+                           hint.signature);
+            continue;
+        }
+        forEachDigit(reduced.candidates[cell] & ~digitBit(digit), [&](int other) {
+            if (!out->off[other - 1].has(cell))
+                deriveWeighted(out, potentialOf(cell, other, false), hint.causes, hint.causeCount, weight,
+                               hint.signature);
+        });
+    }
+}
+
+// Dynamic inner chains: on `reduced`, each candidate left is assumed on, then off, and
+// followed with dynamic links; a contradiction sets the opposite, caused by the outer offs
+// the inner chain's links relied on (see nestedCauses), and carrying the inner chain's
+// length: the potentials behind each side of its contradiction, those behind both counted
+// twice, less the assumption and the candidate itself on each side.
+void deriveDynamicContradictions(const Grid& grid, const Grid& reduced, Implications* out) {
     Implications& nestedScratch = scratchTable<NestedTables>().inner;
-    nestedBusy = true;
     for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
         if (reduced.value[cell] != 0) continue;
         forEachDigit(reduced.candidates[cell], [&](int digit) {
             for (const bool on : {true, false}) {
                 const Potential assumption = potentialOf(cell, digit, on);
                 if (out->contradiction >= 0 || out->has(opposite(assumption))) continue;
-                int reached = 0;
-                if (inner == LinkRule::statics && closureHolds(assumption, &reached)) {
-                    propagationWork += reached;
-                    spendWork(reached);
-                    continue;
-                }
-                if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) continue;
+                if (propagate(reduced, &assumption, 1, LinkRule::dynamics, &nestedScratch)) continue;
                 Potential causes[maxNestedCauses];
                 const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
                 const int causeCount =
                     nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
                 const int innerLength =
                     ancestorCount(nestedScratch, bad) + ancestorCount(nestedScratch, opposite(bad)) - 4;
-                deriveWeighted(out, opposite(assumption), causes, causeCount, innerLength);
+                deriveWeighted(out, opposite(assumption), causes, causeCount, innerLength,
+                               signatureOf({2, assumption, bad, innerLength}));
             }
         });
         if (workBudgetSpent()) break;
     }
+}
+
+// Nested chains, once the links and the (+) rules have nothing left to follow: on the grid
+// the implications so far leave, what the inner chains prove: static chains (nested over
+// forcing chains), then, when they find nothing, static cell and region chains (over
+// multiple forcing chains), or dynamic chains (over dynamic forcing chains).
+bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
+    if (nestedBusy) return false;
+    const int before = out->count;
+    const Grid reduced = reducedGrid(grid, *out);
+    nestedBusy = true;
+    if (rule == LinkRule::nestedDynamic)
+        deriveDynamicContradictions(grid, reduced, out);
+    else
+        deriveStaticChainHints(grid, reduced, out);
     if (rule == LinkRule::nestedMultiple && out->count == before && !workBudgetSpent())
         deriveNestedMultipleChains(grid, reduced, out);
     nestedBusy = false;
@@ -950,7 +1094,16 @@ struct PotentialMarks {
     }
 };
 
-int countUnmarkedAncestors(const Implications& from, Potential target, PotentialMarks* marks) {
+// True when `signature` was not in `counted` yet (then it is).
+bool countInnerChain(InnerChainsCounted* counted, std::uint32_t signature) {
+    for (int k = 0; k < counted->count; ++k)
+        if (counted->signature[k] == signature) return false;
+    if (counted->count < Implications::maxWeighted) counted->signature[counted->count++] = signature;
+    return true;
+}
+
+int countUnmarkedAncestors(const Implications& from, Potential target, PotentialMarks* marks,
+                           InnerChainsCounted* innerChains) {
     Potential stack[potentialCount];
     int top = 0, counted = 0;
     if (marks->mark(target)) stack[top++] = target;
@@ -958,7 +1111,8 @@ int countUnmarkedAncestors(const Implications& from, Potential target, Potential
         const Potential p = stack[--top];
         ++counted;
         for (int k = 0; k < from.weightedCount; ++k)
-            if (from.weighted[k] == p) counted += from.weight[k];
+            if (from.weighted[k] == p && countInnerChain(innerChains, from.weightSignature[k]))
+                counted += from.weight[k];
         for (int k = 0; k < from.causeCount[p]; ++k) {
             const Potential cause = from.causes[from.causeStart[p] + k];
             if (marks->mark(cause)) stack[top++] = cause;
@@ -969,14 +1123,14 @@ int countUnmarkedAncestors(const Implications& from, Potential target, Potential
 
 }  // namespace
 
-int ancestorCount(const Implications& from, Potential target) {
+int ancestorCount(const Implications& from, Potential target, InnerChainsCounted* counted) {
     PotentialMarks marks;
-    return countUnmarkedAncestors(from, target, &marks);
+    return countUnmarkedAncestors(from, target, &marks, counted);
 }
 
-int ancestorCount(const Implications& from, Potential first, Potential second) {
-    PotentialMarks marks;
-    return countUnmarkedAncestors(from, first, &marks) + countUnmarkedAncestors(from, second, &marks);
+int ancestorCount(const Implications& from, Potential target) {
+    InnerChainsCounted counted;
+    return ancestorCount(from, target, &counted);
 }
 
 }  // namespace rater

@@ -47,9 +47,9 @@ constexpr Potential opposite(Potential p) { return static_cast<Potential>(p ^ 1)
 
 /// How far the links reach.
 enum class LinkRule : std::uint8_t {
-    sameDigit,  // Nishio: one digit only (its peers and the places left in its units), dynamic
-    statics,    // what the grid shows: bivalue cells, units with two places for a digit
-    dynamics,   // what the grid shows after the assumptions' removals
+    sameDigit,       // Nishio: one digit only (its peers and the places left in its units), dynamic
+    statics,         // what the grid shows: bivalue cells, units with two places for a digit
+    dynamics,        // what the grid shows after the assumptions' removals
     dynamicPlus,     // dynamic, and when nothing is left to follow, pointing, claiming, hidden pairs
     nestedStatic,    // dynamic (+), and then a candidate whose static chains contradict is off
     nestedMultiple,  // nested static, and what static cell and region chains imply
@@ -66,21 +66,23 @@ struct Implications {
     std::uint8_t placesLeft[9][unitCount] = {};  // per digit and unit, places not yet followed off
     Potential pending[2][9 * cellCount] = {};
     int pendingCount[2] = {};
-    int contradiction = {};      // the first candidate found both on and off (as potential >> 1), or -1
-    int count = {};              // potentials derived (assumptions included)
-    Potential order[potentialCount] = {};                // in the order derived
-    std::uint16_t causeStart[potentialCount] = {};      // into causes, for each derived potential
+    int contradiction = {};  // the first candidate found both on and off (as potential >> 1), or -1
+    int count = {};          // potentials derived (assumptions included)
+    Potential order[potentialCount] = {};           // in the order derived
+    std::uint16_t causeStart[potentialCount] = {};  // into causes, for each derived potential
     std::uint8_t causeCount[potentialCount] = {};
     Potential causes[potentialCount * 16] = {};  // 16 causes each at most, a nested conclusion
                                                  // up to 64 while the others keep room for 16
     int causeTop = {};
     // Potentials derived by an inner chain (nested rules), with the inner chain's length,
     // which counts in the length of every chain through them (past maxWeighted of them, the
-    // rest count as plain potentials).
-    static constexpr int maxWeighted = 256;
+    // rest count as plain potentials), and a signature of the inner chain: a step counts
+    // each inner chain once, however many of its potentials, branches or sides go through it.
+    static constexpr int maxWeighted = 512;
     int weightedCount = {};
     Potential weighted[maxWeighted] = {};
     std::uint16_t weight[maxWeighted] = {};
+    std::uint32_t weightSignature[maxWeighted] = {};
 
     bool has(Potential p) const {
         const CellSet* side = isOn(p) ? on : off;
@@ -118,7 +120,8 @@ bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications*
 /// propagate(grid, &assumption, 1, rule, out) where `table` was filled for `grid` and `rule`:
 /// the same result and the same work spent, restored from the table when it kept the
 /// propagation. Returns false when a contradiction was found.
-bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out);
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+            Implications* out);
 
 /// True when the `count` reaches share a potential.
 bool shareAny(const Reach* const* reaches, int count);
@@ -128,12 +131,18 @@ bool shareAny(const Reach* const* reaches, int count);
 /// derived. Returns false when a contradiction was found (see `out->contradiction`).
 bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out);
 
-/// The number of distinct potentials `target` depends on, itself included (assumptions too),
-/// plus the inner chain lengths those potentials carry.
-/// None: `target` must be derived in `from`.
-int ancestorCount(const Implications& from, Potential target);
+/// The inner chains a step has counted so far (see Implications::weightSignature).
+struct InnerChainsCounted {
+    int count = 0;
+    std::uint32_t signature[Implications::maxWeighted];
+};
 
-/// The potentials the two targets depend on together (a contradiction's two sides).
-int ancestorCount(const Implications& from, Potential first, Potential second);
+/// The number of distinct potentials `target` depends on, itself included (assumptions too),
+/// plus the lengths of the inner chains those potentials carry that `counted` does not hold
+/// yet (then added to it). None: `target` must be derived in `from`.
+int ancestorCount(const Implications& from, Potential target, InnerChainsCounted* counted);
+
+/// ancestorCount of one chain alone.
+int ancestorCount(const Implications& from, Potential target);
 
 }  // namespace rater
