@@ -5,8 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "rater/chains/chain_rating.h"
-#include "rater/chains/chain_search.h"
+#include "rater/chains/inner_hints.h"
 #include "rater/scratch.h"
 #include "rater/techniques.h"
 
@@ -431,12 +430,9 @@ bool deriveXWings(const Grid& grid, const OffSnapshot& start, Implications* out)
 struct NestedTables {
     Implications inner;
     Implications branches[9];
+    InnerHints hints;
 };
 thread_local bool nestedBusy = false;
-
-// The static closures of a grid (defined with the reach tables below).
-void findStaticClosures(const Grid& grid);
-bool closureHolds(Potential assumption, int* count);
 
 // Derives `p` with its causes (as many as leave every potential still to come room for
 // maxCauses), carrying the length `inner` of the inner chain that derived it and the chain's
@@ -588,123 +584,18 @@ void deriveNestedMultipleChains(const Grid& grid, const Grid& reduced, Implicati
     }
 }
 
-// The static chains of a nested pass, as the reference meets them: each candidate of the
-// grid the outer implications leave, on and then off, with the shortest chain from it to its
-// opposite, over unit links alone (an X-chain) and over both kinds (a forcing chain); the
-// chain from on removes the candidate, the one from off places it, which removes the cell's
-// other candidates. Each is rated as the step it would be on its own; the pass takes them
-// easiest first (then shorter, then in the order met), and a candidate already removed by
-// one is not removed again by a later one.
-struct StaticChainHint {
-    std::int16_t start;   // the node the chain starts from
-    std::uint8_t rating;  // tenths
-    std::uint8_t causeCount;
-    std::uint16_t nodes;  // its node count, start and end included
-    std::uint32_t signature;
-    Potential causes[maxNestedCauses];
-};
-
-struct NestedStaticTables {
-    LinkTable links;
-    ChainScratch scratch;
-    std::int16_t chain[nodeCount];
-    StaticChainHint hints[2 * nodeCount];
-    std::int16_t order[2 * nodeCount];
-};
-
-constexpr int xChainBase = 66, forcingChainBase = 70;
-
-// The causes of a static inner chain (its `count` nodes): the outer offs its links relied on,
-// the other candidates of a cell, or the other places of a digit in a unit, that the outer
-// implications `from` turned off (see nestedCauses).
-int staticChainCauses(const Grid& grid, const Grid& reduced, const Implications& from,
-                      const std::int16_t* chain, int count, Potential* causes) {
-    int causeCount = 0;
-    for (int k = count - 1; k > 0; --k) {
-        const int node = chain[k], previous = chain[k - 1];
-        if (!isOnNode(node)) continue;
-        const int cell = cellOfCandidate(candidateOfNode(node)),
-                  digit = digitOfCandidate(candidateOfNode(node));
-        const int fromCell = cellOfCandidate(candidateOfNode(previous));
-        if (fromCell == cell) {
-            forEachDigit(grid.candidates[cell] & ~reduced.candidates[cell], [&](int d) {
-                if (from.off[d - 1].has(cell)) addCause(potentialOf(cell, d, false), causes, &causeCount);
-            });
-            continue;
-        }
-        for (const int kind : unitKindOrder) {
-            const int unit = geometry.cellUnits[cell][kind];
-            if (!unitSet(unit).has(fromCell) || (cellsWith(reduced, digit) & unitSet(unit)).count() != 2)
-                continue;
-            forEachCell(
-                (cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & from.off[digit - 1],
-                [&](int place) { addCause(potentialOf(place, digit, false), causes, &causeCount); });
-            break;
-        }
-    }
-    return causeCount;
-}
-
-// Derives what the static chains of `reduced` (the grid `out` leaves) remove, each carrying
-// its chain's length. Spends the work of the chain searches.
+// Derives what the static chains and cycles of `reduced` (the grid `out` leaves) remove,
+// easiest first, each carrying its length; a candidate already off is not derived again.
 void deriveStaticChainHints(const Grid& grid, const Grid& reduced, Implications* out) {
-    NestedStaticTables& t = scratchTable<NestedStaticTables>();
-    findStaticClosures(reduced);
-    buildLinks(reduced, &t.links);
-    int hintCount = 0;
-    for (const unsigned kinds : {unsigned{unitLinks}, unsigned{allLinks}}) {
-        const ChainGraph graph = {&reduced, &t.links, nullptr, nullptr, kinds};
-        for (int cell = 0; cell < cellCount; ++cell) {
-            if (reduced.value[cell] != 0) continue;
-            forEachDigit(reduced.candidates[cell], [&](int digit) {
-                for (const bool on : {true, false}) {
-                    const Potential assumption = potentialOf(cell, digit, on);
-                    if (out->has(opposite(assumption))) continue;
-                    int reached = 0;
-                    if (closureHolds(assumption, &reached)) {
-                        if (kinds == allLinks) {
-                            propagationWork += reached;
-                            spendWork(reached);
-                        }
-                        continue;
-                    }
-                    const int start = nodeOf(candidateOf(cell, digit), on);
-                    const int nodes = shortestChain(graph, start, oppositeNode(start), nodeCount, &t.scratch);
-                    if (nodes == 0) continue;
-                    readChain(t.scratch, oppositeNode(start), t.chain, nodeCount);
-                    StaticChainHint& hint = t.hints[hintCount++];
-                    hint.start = static_cast<std::int16_t>(start);
-                    hint.nodes = static_cast<std::uint16_t>(nodes);
-                    hint.rating = static_cast<std::uint8_t>(
-                        (kinds == unitLinks ? xChainBase : forcingChainBase) + chainLengthTerm(nodes - 2));
-                    hint.causeCount = static_cast<std::uint8_t>(
-                        staticChainCauses(grid, reduced, *out, t.chain, nodes, hint.causes));
-                    hint.signature = signatureOf({3, nodes}, t.chain, nodes);
-                }
-            });
+    InnerHints& hints = scratchTable<NestedTables>().hints;
+    propagationWork += findStaticInnerHints(grid, reduced, out->off, &hints);
+    for (int k = 0; k < hints.count && out->contradiction < 0; ++k) {
+        const InnerHint& hint = hints.hints[hints.order[k]];
+        for (int r = 0; r < hint.removedCount; ++r) {
+            const Potential p = hints.removed[hint.removedStart + r];
+            if (!out->has(p))
+                deriveWeighted(out, p, hint.causes, hint.causeCount, hint.length, hint.signature);
         }
-    }
-    // Easiest first, then shortest, then in the order met.
-    for (int k = 0; k < hintCount; ++k) t.order[k] = static_cast<std::int16_t>(k);
-    std::sort(t.order, t.order + hintCount, [&](std::int16_t a, std::int16_t b) {
-        const StaticChainHint &x = t.hints[a], &y = t.hints[b];
-        return x.rating != y.rating ? x.rating < y.rating : x.nodes != y.nodes ? x.nodes < y.nodes : a < b;
-    });
-    for (int k = 0; k < hintCount && out->contradiction < 0; ++k) {
-        const StaticChainHint& hint = t.hints[t.order[k]];
-        const int candidate = candidateOfNode(hint.start);
-        const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
-        const int weight = hint.nodes;
-        if (isOnNode(hint.start)) {
-            deriveWeighted(out, potentialOf(cell, digit, false), hint.causes, hint.causeCount, weight,
-                           hint.signature);
-            continue;
-        }
-        forEachDigit(reduced.candidates[cell] & ~digitBit(digit), [&](int other) {
-            if (!out->off[other - 1].has(cell))
-                deriveWeighted(out, potentialOf(cell, other, false), hint.causes, hint.causeCount, weight,
-                               hint.signature);
-        });
     }
 }
 
@@ -967,6 +858,8 @@ void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
     c.stackTop = bottom;
 }
 
+}  // namespace
+
 void findStaticClosures(const Grid& grid) {
     const GridCounts& counts = countsOf(grid);
     StaticClosures& c = closures();
@@ -994,6 +887,8 @@ bool closureHolds(Potential assumption, int* count) {
     }
     return !clash;
 }
+
+namespace {
 
 // The reach of `assumption` under static links, from its closure when that holds no
 // contradiction (else propagated into `scratch`), with the work propagate spends.
