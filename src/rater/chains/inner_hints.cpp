@@ -3,13 +3,17 @@
 // and forcing chain finders find them, but all of them instead of the best.
 //
 // Each candidate, on and then off, has the shortest chain to its opposite over unit links
-// alone (an X-chain) and over both kinds (a forcing chain). A cycle removes a candidate only
-// where a chain from it to its opposite runs round the cycle, so cycles are looked for only
-// as long as they could come before the chains of the candidates they could remove.
+// alone (an X-chain) and over both kinds (a forcing chain), breadth first in the order the
+// reference follows links (which of two chains of one length is met decides what it relied
+// on). A cycle removes a candidate only where a chain from it to its opposite runs round the
+// cycle, so cycles are looked for only as long as they could come before the chains of the
+// candidates they could remove.
 //
 // A hint's causes are the outer offs its links relied on: a cell that takes its last
 // candidate relied on the offs of its other candidates, a unit that takes its last place for
-// a digit on the offs of its other places, where the outer chain turned those off.
+// a digit on the offs of its other places, where the outer chain turned those off. A chain
+// relies so on its strong links (off to on); a cycle, which holds read either way round, on
+// every link, those that are weak in its cells and units too.
 #include "rater/chains/inner_hints.h"
 
 #include <algorithm>
@@ -63,15 +67,20 @@ void addLinkCauses(const Grid& grid, const Grid& reduced, const CellSet* outerOf
         });
         return;
     }
+    // The unit that holds both cells with two places for the digit (else the first that holds
+    // both, for a link that is weak there).
+    int linkUnit = -1;
     for (const int kind : unitKindOrder) {
         const int unit = geometry.cellUnits[cell][kind];
-        if (!unitSet(unit).has(fromCell) || (cellsWith(reduced, digit) & unitSet(unit)).count() != 2)
-            continue;
-        forEachCell(
-            (cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & outerOff[digit - 1],
-            [&](int place) { addCause(potentialOf(place, digit, false), hint); });
-        return;
+        if (!unitSet(unit).has(fromCell)) continue;
+        if (linkUnit < 0) linkUnit = unit;
+        if ((cellsWith(reduced, digit) & unitSet(unit)).count() != 2) continue;
+        linkUnit = unit;
+        break;
     }
+    forEachCell(
+        (cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(linkUnit) & outerOff[digit - 1],
+        [&](int place) { addCause(potentialOf(place, digit, false), hint); });
 }
 
 // A signature of `count` words (FNV-1a), after `kind`.
@@ -120,14 +129,72 @@ void keepBest(InnerSearch* s, int cell, int digit, int rating, int nodes) {
         best = {static_cast<std::uint8_t>(rating), static_cast<std::uint16_t>(nodes)};
 }
 
-// The chain from `start` to its opposite over `graph`, as a hint (found `pass`-th).
-void addChain(Context* c, const ChainGraph& graph, int pass, int start) {
+// The chain from `start` to its opposite over links of `kinds`, as a hint (found in the
+// `pass`-th search).
+// Calls visit(next) for each node `node` implies over links of `kinds` on `grid`, in the
+// order the reference follows them: from an on node the cell's other candidates, then the
+// digit in the peers of its block, of its row outside the block, of its column outside the
+// block; from an off node the cell's other candidate, then the other place in its block,
+// row and column.
+template <typename Visit>
+void forEachLinkInOrder(const Grid& grid, const LinkTable& links, int node, unsigned kinds, Visit visit) {
+    const int candidate = candidateOfNode(node);
+    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
+    if (isOnNode(node)) {
+        if (kinds == allLinks)
+            forEachDigit(grid.candidates[cell] & ~digitBit(digit),
+                         [&](int other) { visit(nodeOf(candidateOf(cell, other), false)); });
+        const CellSet holders = cellsWith(grid, digit), block = unitSet(blockUnitOf(cell));
+        CellSet peers[3] = {holders & block, (holders & unitSet(rowUnitOf(cell))) - block,
+                            (holders & unitSet(columnUnitOf(cell))) - block};
+        peers[0].remove(cell);
+        for (const CellSet& cells : peers)
+            forEachCell(cells, [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
+        return;
+    }
+    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0)
+        visit(nodeOf(links.cellPartner[candidate], true));
+    if (kinds & unitLinks)
+        for (const int k : {0, 2, 1})  // block, row, column
+            if (links.unitPartner[candidate][k] >= 0) visit(nodeOf(links.unitPartner[candidate][k], true));
+}
+
+// The node count of the shortest chain from `start` to its opposite over links of `kinds`,
+// breadth first in the reference's order (0 when there is none); the chain is then read with
+// readChain. Spends the nodes reached.
+int shortestInnerChain(const Grid& grid, const LinkTable& links, unsigned kinds, int start,
+                       ChainScratch* scratch) {
+    if (++scratch->stamp == 0) {
+        for (NodeMark& m : scratch->mark) m.seenStamp = 0;
+        scratch->stamp = 1;
+    }
+    const int target = oppositeNode(start);
+    scratch->mark[start] = {scratch->stamp, -1, 0};
+    scratch->queue[0] = static_cast<std::int16_t>(start);
+    int head = 0, tail = 1;
+    bool found = false;
+    while (head < tail && !found) {
+        const int node = scratch->queue[head++];
+        forEachLinkInOrder(grid, links, node, kinds, [&](int next) {
+            if (found || scratch->mark[next].seenStamp == scratch->stamp) return;
+            scratch->mark[next] = {scratch->stamp, static_cast<std::int16_t>(node),
+                                   static_cast<std::uint16_t>(scratch->mark[node].depth + 1)};
+            scratch->queue[tail++] = static_cast<std::int16_t>(next);
+            found = next == target;
+        });
+    }
+    spendWork(tail);
+    scratch->spent = tail;
+    return found ? scratch->mark[target].depth + 1 : 0;
+}
+
+void addChain(Context* c, unsigned kinds, int pass, int start) {
     InnerSearch& s = *c->search;
-    const int nodes = shortestChain(graph, start, oppositeNode(start), nodeCount, &s.scratch);
+    const int nodes = shortestInnerChain(*c->reduced, s.links, kinds, start, &s.scratch);
     c->work += s.scratch.spent;
     if (nodes == 0) return;
     readChain(s.scratch, oppositeNode(start), s.chain, nodeCount);
-    const int base = graph.kinds == unitLinks ? xChainBase : mixedBase;
+    const int base = kinds == unitLinks ? xChainBase : mixedBase;
     const int rating = base + chainLengthTerm(nodes - 2);
     const int candidate = candidateOfNode(start);
     const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
@@ -199,10 +266,9 @@ int takeCycle(const std::int16_t* nodes, int count, void* opaque) {
     InnerHint* hint = newHint(c, rating, count, key);
     if (hint == nullptr) return cc->bound;
     hint->signature = signature;
+    // Read either way round, each link of the cycle is the strong one of some reading.
     for (int k = 0; k < count; ++k)
-        if (isOnNode(nodes[k]))
-            addLinkCauses(*c->grid, *c->reduced, c->outerOff, nodes[k == 0 ? count - 1 : k - 1], nodes[k],
-                          hint);
+        addLinkCauses(*c->grid, *c->reduced, c->outerOff, nodes[k == 0 ? count - 1 : k - 1], nodes[k], hint);
     for (int cell = 0; cell < cellCount; ++cell)
         forEachDigit(s.removedMask[cell],
                      [&](int digit) { addRemoved(c->hints, hint, potentialOf(cell, digit, false)); });
@@ -234,8 +300,6 @@ long findStaticInnerHints(const Grid& grid, const Grid& reduced, const CellSet* 
     for (BestChain& best : s.best) best = {0, 0};
     findStaticClosures(reduced);
     buildLinks(reduced, &s.links);
-    const ChainGraph unitGraph = {&reduced, &s.links, nullptr, nullptr, unitLinks};
-    const ChainGraph mixedGraph = {&reduced, &s.links, nullptr, nullptr, allLinks};
     for (int cell = 0; cell < cellCount; ++cell) {
         if (reduced.value[cell] != 0) continue;
         forEachDigit(reduced.candidates[cell], [&](int digit) {
@@ -247,8 +311,8 @@ long findStaticInnerHints(const Grid& grid, const Grid& reduced, const CellSet* 
                     spendWork(reached);
                     continue;
                 }
-                addChain(&c, unitGraph, 0, nodeOf(candidateOf(cell, digit), on));
-                addChain(&c, mixedGraph, 2, nodeOf(candidateOf(cell, digit), on));
+                addChain(&c, unitLinks, 0, nodeOf(candidateOf(cell, digit), on));
+                addChain(&c, allLinks, 2, nodeOf(candidateOf(cell, digit), on));
             }
         });
     }
