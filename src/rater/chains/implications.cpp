@@ -533,62 +533,12 @@ Grid reducedGrid(const Grid& grid, const Implications& from) {
     return reduced;
 }
 
-// Offs that the static chains from each of `count` assumptions on `reduced` all derive are
-// off, caused by the outer offs the links of those chains relied on, and carrying their length.
-void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* assumptions, int count,
-                      Implications* out) {
-    Implications* innerBranches = scratchTable<NestedTables>().branches;
-    CellSet common[9];
-    for (int b = 0; b < count; ++b) {
-        if (!propagate(reduced, &assumptions[b], 1, LinkRule::statics, &innerBranches[b])) return;
-        for (int d = 0; d < 9; ++d)
-            common[d] = b == 0 ? innerBranches[0].off[d] : common[d] & innerBranches[b].off[d];
-    }
-    for (int d = 0; d < 9; ++d) {
-        forEachCell(common[d] - out->off[d], [&](int target) {
-            Potential causes[maxNestedCauses];
-            int causeCount = 0;
-            const Potential off = potentialOf(target, d + 1, false);
-            for (int b = 0; b < count; ++b)
-                causeCount = nestedCauses(grid, reduced, *out, innerBranches[b], off, -1, causes, causeCount);
-            // Each branch's chain to the off, less its assumption and the off itself.
-            int inner = -2 * count;
-            for (int b = 0; b < count; ++b) inner += ancestorCount(innerBranches[b], off);
-            deriveWeighted(out, off, causes, causeCount, inner,
-                           signatureOf({1, off, assumptions[0], count, inner}));
-        });
-    }
-}
-
-// Multiple nesting: on `reduced`, what the static chains from every candidate of a cell, or
-// from every place of a digit in a unit, all turn off is off.
-void deriveNestedMultipleChains(const Grid& grid, const Grid& reduced, Implications* out) {
-    Potential assumptions[9];
-    for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
-        if (reduced.value[cell] != 0 || digitCount(reduced.candidates[cell]) < 2) continue;
-        int count = 0;
-        forEachDigit(reduced.candidates[cell],
-                     [&](int digit) { assumptions[count++] = potentialOf(cell, digit, true); });
-        deriveCommonOffs(grid, reduced, assumptions, count, out);
-        if (workBudgetSpent()) return;
-    }
-    for (int unit = 0; unit < unitCount && out->contradiction < 0; ++unit) {
-        for (int digit = 1; digit <= 9; ++digit) {
-            const CellSet places = cellsWith(reduced, digit) & unitSet(unit);
-            if (places.count() < 2) continue;
-            int count = 0;
-            forEachCell(places, [&](int place) { assumptions[count++] = potentialOf(place, digit, true); });
-            deriveCommonOffs(grid, reduced, assumptions, count, out);
-        }
-        if (workBudgetSpent()) return;
-    }
-}
-
-// Derives what the static chains and cycles of `reduced` (the grid `out` leaves) remove,
+// Derives what the inner hints `find` finds on `reduced` (the grid `out` leaves) remove,
 // easiest first, each carrying its length; a candidate already off is not derived again.
-void deriveStaticChainHints(const Grid& grid, const Grid& reduced, Implications* out) {
+template <typename Find>
+void deriveInnerHints(const Grid& grid, const Grid& reduced, Find find, Implications* out) {
     InnerHints& hints = scratchTable<NestedTables>().hints;
-    propagationWork += findStaticInnerHints(grid, reduced, out->off, &hints);
+    propagationWork += find(grid, reduced, out->off, &hints);
     for (int k = 0; k < hints.count && out->contradiction < 0; ++k) {
         const InnerHint& hint = hints.hints[hints.order[k]];
         for (int r = 0; r < hint.removedCount; ++r) {
@@ -639,9 +589,9 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     if (rule == LinkRule::nestedDynamic)
         deriveDynamicContradictions(grid, reduced, out);
     else
-        deriveStaticChainHints(grid, reduced, out);
+        deriveInnerHints(grid, reduced, findStaticInnerHints, out);
     if (rule == LinkRule::nestedMultiple && out->count == before && !workBudgetSpent())
-        deriveNestedMultipleChains(grid, reduced, out);
+        deriveInnerHints(grid, reduced, findMultipleInnerHints, out);
     nestedBusy = false;
     return out->count > before;
 }

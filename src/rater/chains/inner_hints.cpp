@@ -28,7 +28,7 @@
 namespace rater {
 namespace {
 
-constexpr int xCycleBase = 65, yCycleBase = 65, xChainBase = 66, mixedBase = 70;
+constexpr int xCycleBase = 65, yCycleBase = 65, xChainBase = 66, mixedBase = 70, multipleBase = 80;
 
 // The best chain that removes a candidate: its rating and node count (none: rating 0).
 struct BestChain {
@@ -291,7 +291,132 @@ void addCycles(Context* c, unsigned kinds, int pass) {
         });
 }
 
+// The node of a potential.
+int nodeOfPotential(Potential p) { return nodeOf(candidateOf(cellOf(p), digitOf(p)), isOn(p)); }
+
+// Adds to `hint` the outer offs the static chain of `branch` to `target` relied on.
+void addBranchCauses(Context* c, const Implications& branch, Potential target, InnerHint* hint) {
+    std::uint64_t seen[(potentialCount + 63) / 64] = {};
+    Potential stack[potentialCount];
+    int top = 0;
+    stack[top++] = target;
+    seen[target >> 6] |= std::uint64_t{1} << (target & 63);
+    while (top > 0) {
+        const Potential p = stack[--top];
+        for (int k = 0; k < branch.causeCount[p]; ++k) {
+            const Potential cause = branch.causes[branch.causeStart[p] + k];
+            if (isOn(p))
+                addLinkCauses(*c->grid, *c->reduced, c->outerOff, nodeOfPotential(cause), nodeOfPotential(p),
+                              hint);
+            const std::uint64_t bit = std::uint64_t{1} << (cause & 63);
+            if (seen[cause >> 6] & bit) continue;
+            seen[cause >> 6] |= bit;
+            stack[top++] = cause;
+        }
+    }
+}
+
+struct MultipleSearch {
+    Implications branches[9];
+};
+
+// The cell or region chain from the `count` assumptions (static chains on the reduced grid):
+// a hint for each potential that every branch derives, ons first, each kind in the order the
+// first branch derived them. `key` tells the order found. Besides its chains, the hint relies
+// on the outer offs that left the cell with those candidates, or the unit with those places
+// (`sourceCauses`).
+void addCommonConclusions(Context* c, const Potential* assumptions, int count, const InnerHint& sourceCauses,
+                          std::uint32_t key) {
+    Implications* branches = scratchTable<MultipleSearch>().branches;
+    // propagate counts its own work.
+    for (int b = 0; b < count; ++b)
+        propagate(*c->reduced, &assumptions[b], 1, LinkRule::statics, &branches[b]);
+    for (const bool on : {true, false}) {
+        const Implications& first = branches[0];
+        for (int k = 0; k < first.count; ++k) {
+            const Potential p = first.order[k];
+            if (isOn(p) != on) continue;
+            bool common = true;
+            for (int b = 1; b < count && common; ++b) common = branches[b].has(p);
+            if (!common) continue;
+            int length = 0;
+            for (int b = 0; b < count; ++b) length += ancestorCount(branches[b], p);
+            const int rating = multipleBase + chainLengthTerm(length - 2);
+            InnerHint* hint = newHint(c, rating, length, key);
+            if (hint == nullptr) return;
+            std::int16_t words[10];
+            for (int b = 0; b < count; ++b) words[b] = static_cast<std::int16_t>(assumptions[b]);
+            words[count] = static_cast<std::int16_t>(p);
+            hint->signature = signatureOf(3, words, count + 1);
+            for (int k2 = 0; k2 < sourceCauses.causeCount; ++k2) addCause(sourceCauses.causes[k2], hint);
+            for (int b = 0; b < count; ++b) addBranchCauses(c, branches[b], p, hint);
+            if (!isOn(p)) {
+                addRemoved(c->hints, hint, p);
+                continue;
+            }
+            forEachDigit(c->reduced->candidates[cellOf(p)] & ~digitBit(digitOf(p)), [&](int other) {
+                addRemoved(c->hints, hint, potentialOf(cellOf(p), other, false));
+            });
+        }
+    }
+}
+
+// Sorts the hints easiest first, then shorter, then in the order found.
+void orderHints(InnerHints* hints, const InnerSearch& s) {
+    for (int k = 0; k < hints->count; ++k) hints->order[k] = static_cast<std::int16_t>(k);
+    std::sort(hints->order, hints->order + hints->count, [&](std::int16_t a, std::int16_t b) {
+        const InnerHint &x = hints->hints[a], &y = hints->hints[b];
+        if (x.rating != y.rating) return x.rating < y.rating;
+        if (x.length != y.length) return x.length < y.length;
+        return s.key[a] != s.key[b] ? s.key[a] < s.key[b] : a < b;
+    });
+}
+
 }  // namespace
+
+long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff,
+                            InnerHints* hints) {
+    InnerSearch& s = scratchTable<InnerSearch>();
+    Context c = {&grid, &reduced, outerOff, hints, &s};
+    hints->count = hints->removedTop = 0;
+    // As the multiple chain finder: cells of three candidates or more, and units whose first
+    // place for the digit is such a cell.
+    constexpr int minCandidates = 3;
+    Potential assumptions[9];
+    static InnerHint source;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (reduced.value[cell] != 0 || digitCount(reduced.candidates[cell]) < minCandidates) continue;
+        int count = 0;
+        forEachDigit(reduced.candidates[cell],
+                     [&](int digit) { assumptions[count++] = potentialOf(cell, digit, true); });
+        source.causeCount = 0;
+        forEachDigit(grid.candidates[cell] & ~reduced.candidates[cell], [&](int d) {
+            if (outerOff[d - 1].has(cell)) addCause(potentialOf(cell, d, false), &source);
+        });
+        addCommonConclusions(&c, assumptions, count, source, static_cast<std::uint32_t>(cell));
+        if (workBudgetSpent()) break;
+    }
+    for (int cell = 0; cell < cellCount && !workBudgetSpent(); ++cell) {
+        if (reduced.value[cell] != 0 || digitCount(reduced.candidates[cell]) < minCandidates) continue;
+        forEachDigit(reduced.candidates[cell], [&](int digit) {
+            for (const int kind : unitKindOrder) {
+                const int unit = geometry.cellUnits[cell][kind];
+                const CellSet places = cellsWith(reduced, digit) & unitSet(unit);
+                if (places.first() != cell || places.count() < 2) continue;
+                int count = 0;
+                forEachCell(places,
+                            [&](int place) { assumptions[count++] = potentialOf(place, digit, true); });
+                source.causeCount = 0;
+                forEachCell((cellsWith(grid, digit) - places) & unitSet(unit) & outerOff[digit - 1],
+                            [&](int place) { addCause(potentialOf(place, digit, false), &source); });
+                addCommonConclusions(&c, assumptions, count, source,
+                                     static_cast<std::uint32_t>(cellCount + cell * 27 + unit));
+            }
+        });
+    }
+    orderHints(hints, s);
+    return c.work;
+}
 
 long findStaticInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff, InnerHints* hints) {
     InnerSearch& s = scratchTable<InnerSearch>();
@@ -319,13 +444,7 @@ long findStaticInnerHints(const Grid& grid, const Grid& reduced, const CellSet* 
     addCycles(&c, unitLinks, 0);
     addCycles(&c, cellLinks, 1);
     addCycles(&c, allLinks, 2);
-    for (int k = 0; k < hints->count; ++k) hints->order[k] = static_cast<std::int16_t>(k);
-    std::sort(hints->order, hints->order + hints->count, [&](std::int16_t a, std::int16_t b) {
-        const InnerHint &x = hints->hints[a], &y = hints->hints[b];
-        if (x.rating != y.rating) return x.rating < y.rating;
-        if (x.length != y.length) return x.length < y.length;
-        return s.key[a] != s.key[b] ? s.key[a] < s.key[b] : a < b;
-    });
+    orderHints(hints, s);
     return c.work;
 }
 

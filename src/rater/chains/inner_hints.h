@@ -36,4 +36,10 @@ struct InnerHints {
 /// the outer ons placed. Spends the work of its searches, and returns it.
 long findStaticInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff, InnerHints* hints);
 
+/// As findStaticInnerHints for the cell and region forcing chains of `reduced` (static chains
+/// from every candidate of a cell, or every place of a digit in a unit, that all derive a
+/// potential).
+long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff,
+                            InnerHints* hints);
+
 }  // namespace rater
