@@ -7,10 +7,13 @@
 // inner chain derived with the length they carry, and the branch's total.
 // usage: chain_detail < position.txt
 //        chain_detail RULE rRcC D+|D- < position.txt   (one propagation in full; RULE as LinkRule, 0-6)
+//        chain_detail -b RULE rRcC.D+|- rRcC.D+|-... < position.txt   (branches from the assumptions
+//        after the target, to the target)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -164,6 +167,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     resetWorkBudget(2'000'000'000);
+    if (argc > 4 && std::strcmp(argv[1], "-b") == 0) {  // -b RULE TARGET ASSUMPTION...: chosen branches
+        const auto potentialNamed = [](const char* name) {
+            return potentialOf((name[1] - '1') * 9 + (name[3] - '1'), name[5] - '0', name[6] == '+');
+        };
+        const LinkRule rule = static_cast<LinkRule>(std::atoi(argv[2]));
+        const Potential target = potentialNamed(argv[3]);
+        int total = 0;
+        for (int k = 4; k < argc; ++k) total += printBranch(grid, rule, potentialNamed(argv[k]), target, -1);
+        std::printf("total %d\n", total);
+        return 0;
+    }
     if (argc == 4) {  // chain_detail RULE CELL DIGIT(+ on, - off): one propagation in full, e.g. "4 r5c2 8+"
         const int rule = std::atoi(argv[1]);
         const int cell = (argv[2][1] - '1') * 9 + (argv[2][3] - '1');

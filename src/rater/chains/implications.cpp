@@ -305,8 +305,6 @@ bool deriveLocked(const Grid& grid, const OffSnapshot& start, Implications* out)
 }
 
 constexpr int maxCauses = 16;
-// A nested conclusion's causes: more room (such conclusions are few).
-constexpr int maxNestedCauses = 64;
 
 // Adds the offs of `digit` in `cells` to `causes`.
 void addOffCauses(const OffSnapshot& from, CellSet cells, int digit, Potential* causes, int* causeCount) {
@@ -426,10 +424,8 @@ bool deriveXWings(const Grid& grid, const OffSnapshot& start, Implications* out)
     return out->count > before;
 }
 
-// The inner chains' propagations, and whether a nested search is under way on this thread.
+// The inner steps of a nested pass, and whether a nested search is under way on this thread.
 struct NestedTables {
-    Implications inner;
-    Implications branches[9];
     InnerHints hints;
 };
 thread_local bool nestedBusy = false;
@@ -447,77 +443,6 @@ void deriveWeighted(Implications* out, Potential p, const Potential* causes, int
     out->weighted[out->weightedCount] = p;
     out->weightSignature[out->weightedCount] = signature;
     out->weight[out->weightedCount++] = static_cast<std::uint16_t>(inner);
-}
-
-// A signature of an inner chain: the words that tell it (FNV-1a).
-std::uint32_t signatureOf(std::initializer_list<int> words, const std::int16_t* more = nullptr,
-                          int moreCount = 0) {
-    std::uint32_t hash = 2166136261u;
-    const auto mix = [&](int word) {
-        hash ^= static_cast<std::uint32_t>(word);
-        hash *= 16777619u;
-    };
-    for (const int word : words) mix(word);
-    for (int k = 0; k < moreCount; ++k) mix(more[k]);
-    return hash;
-}
-
-// Adds `cause` to the `*causeCount` causes unless it is there already or they are full.
-void addCause(Potential cause, Potential* causes, int* causeCount) {
-    if (*causeCount >= maxNestedCauses) return;
-    for (int c = 0; c < *causeCount; ++c)
-        if (causes[c] == cause) return;
-    causes[(*causeCount)++] = cause;
-}
-
-// The unit of `cell` (block, row, column) that holds every cell of `others`, or -1.
-int unitHolding(int cell, CellSet others) {
-    for (const int kind : unitKindOrder) {
-        const int unit = geometry.cellUnits[cell][kind];
-        if ((others & unitSet(unit)) == others) return unit;
-    }
-    return -1;
-}
-
-// The causes of a nested conclusion: the offs of `from` that the links of the inner chain
-// to `target` (and `other`, when a potential) relied on. An inner chain runs on the grid
-// `from` left (`reduced`): a cell that takes its last candidate relied on the offs of its
-// other candidates, a unit that takes its last place for a digit on the offs of its other
-// places; a cell or unit that was left so by `from` depends on those offs.
-int nestedCauses(const Grid& grid, const Grid& reduced, const Implications& from, const Implications& inner,
-                 Potential target, int other, Potential* causes, int causeCount) {
-    std::uint64_t seen[(potentialCount + 63) / 64] = {};
-    Potential stack[potentialCount];
-    int top = 0;
-    const auto push = [&](Potential p) {
-        const std::uint64_t bit = std::uint64_t{1} << (p & 63);
-        if (seen[p >> 6] & bit) return;
-        seen[p >> 6] |= bit;
-        stack[top++] = p;
-    };
-    push(target);
-    if (other >= 0) push(static_cast<Potential>(other));
-    while (top > 0) {
-        const Potential p = stack[--top];
-        const int first = inner.causeStart[p], count = inner.causeCount[p];
-        for (int k = 0; k < count; ++k) push(inner.causes[first + k]);
-        if (!isOn(p) || count == 0) continue;
-        const int cell = cellOf(p), digit = digitOf(p);
-        CellSet causeCells{};
-        for (int k = 0; k < count; ++k) causeCells.add(cellOf(inner.causes[first + k]));
-        if (causeCells.count() == 1 && causeCells.has(cell)) {
-            forEachDigit(grid.candidates[cell] & ~reduced.candidates[cell], [&](int d) {
-                if (from.off[d - 1].has(cell)) addCause(potentialOf(cell, d, false), causes, &causeCount);
-            });
-            continue;
-        }
-        const int unit = unitHolding(cell, causeCells);
-        if (unit < 0) continue;
-        forEachCell(
-            (cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & from.off[digit - 1],
-            [&](int place) { addCause(potentialOf(place, digit, false), causes, &causeCount); });
-    }
-    return causeCount;
 }
 
 // The grid the implications so far leave: their offs removed, their ons placed.
@@ -549,34 +474,6 @@ void deriveInnerHints(const Grid& grid, const Grid& reduced, Find find, Implicat
     }
 }
 
-// Dynamic inner chains: on `reduced`, each candidate left is assumed on, then off, and
-// followed with dynamic links; a contradiction sets the opposite, caused by the outer offs
-// the inner chain's links relied on (see nestedCauses), and carrying the inner chain's
-// length: the potentials behind each side of its contradiction, those behind both counted
-// twice, less the assumption and the candidate itself on each side.
-void deriveDynamicContradictions(const Grid& grid, const Grid& reduced, Implications* out) {
-    Implications& nestedScratch = scratchTable<NestedTables>().inner;
-    for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
-        if (reduced.value[cell] != 0) continue;
-        forEachDigit(reduced.candidates[cell], [&](int digit) {
-            for (const bool on : {true, false}) {
-                const Potential assumption = potentialOf(cell, digit, on);
-                if (out->contradiction >= 0 || out->has(opposite(assumption))) continue;
-                if (propagate(reduced, &assumption, 1, LinkRule::dynamics, &nestedScratch)) continue;
-                Potential causes[maxNestedCauses];
-                const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
-                const int causeCount =
-                    nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
-                const int innerLength =
-                    ancestorCount(nestedScratch, bad) + ancestorCount(nestedScratch, opposite(bad)) - 4;
-                deriveWeighted(out, opposite(assumption), causes, causeCount, innerLength,
-                               signatureOf({2, assumption, bad, innerLength}));
-            }
-        });
-        if (workBudgetSpent()) break;
-    }
-}
-
 // Nested chains, once the links and the (+) rules have nothing left to follow: on the grid
 // the implications so far leave, what the inner chains prove: static chains (nested over
 // forcing chains), then, when they find nothing, static cell and region chains (over
@@ -587,7 +484,7 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     const Grid reduced = reducedGrid(grid, *out);
     nestedBusy = true;
     if (rule == LinkRule::nestedDynamic)
-        deriveDynamicContradictions(grid, reduced, out);
+        deriveInnerHints(grid, reduced, findDynamicInnerHints, out);
     else
         deriveInnerHints(grid, reduced, findStaticInnerHints, out);
     if (rule == LinkRule::nestedMultiple && out->count == before && !workBudgetSpent())

@@ -10,11 +10,12 @@
 //               two candidates, a unit with two places); dynamic links also count what the
 //               assumptions so far have turned off.
 // The (+) rules go further once nothing is left to follow: pointing and claiming, then hidden
-// pairs, then naked pairs, then X-wings, on the grid the assumptions left (each removal
-// caused by the offs that made the pattern), then, for nested chains, every candidate left
-// whose own chains (static or dynamic) on that grid contradict is off, and (multiple
-// nesting) what the static chains from every candidate of a cell, or every place of a digit
-// in a unit, all turn off is off; such an off carries the length of the inner chains.
+// pairs, then naked pairs, then X-wings, on the grid the assumptions left as each pass began
+// (each removal caused by the offs that made the pattern), then, for nested chains, what the
+// chains of a lower rung remove on that grid (inner_hints.h): its static chains and cycles,
+// then, when they remove nothing, its static cell and region chains (multiple nesting), or
+// its dynamic chains (dynamic nesting). Such an off is caused by the outer offs the inner
+// chain relied on and carries the inner chain's length.
 // A contradiction is a candidate derived both on and off. Every derived potential keeps its
 // causes, so the chain that led to it can be measured (its ancestors, plus the inner
 // lengths they carry) and written out.
@@ -51,9 +52,9 @@ enum class LinkRule : std::uint8_t {
     statics,         // what the grid shows: bivalue cells, units with two places for a digit
     dynamics,        // what the grid shows after the assumptions' removals
     dynamicPlus,     // dynamic, and when nothing is left to follow, pointing, claiming, hidden pairs
-    nestedStatic,    // dynamic (+), and then a candidate whose static chains contradict is off
-    nestedMultiple,  // nested static, and what static cell and region chains imply
-    nestedDynamic,   // dynamic (+), and then a candidate whose dynamic chains contradict is off
+    nestedStatic,    // dynamic (+), and then what static chains and cycles remove
+    nestedMultiple,  // nested static, and then what static cell and region chains remove
+    nestedDynamic,   // dynamic (+), and then what dynamic chains remove
 };
 
 /// The potentials that follow from a set of assumptions, with the causes of each.

@@ -28,7 +28,8 @@
 namespace rater {
 namespace {
 
-constexpr int xCycleBase = 65, yCycleBase = 65, xChainBase = 66, mixedBase = 70, multipleBase = 80;
+constexpr int xCycleBase = 65, yCycleBase = 65, xChainBase = 66, mixedBase = 70, multipleBase = 80,
+              dynamicBase = 85;
 
 // The best chain that removes a candidate: its rating and node count (none: rating 0).
 struct BestChain {
@@ -294,7 +295,34 @@ void addCycles(Context* c, unsigned kinds, int pass) {
 // The node of a potential.
 int nodeOfPotential(Potential p) { return nodeOf(candidateOf(cellOf(p), digitOf(p)), isOn(p)); }
 
-// Adds to `hint` the outer offs the static chain of `branch` to `target` relied on.
+// Adds to `hint` the outer offs the on potential `p` of a propagation relied on, given its
+// `count` causes: the offs that left its cell with one candidate, or a unit with one place.
+void addOnCauses(Context* c, Potential p, const Potential* causes, int count, InnerHint* hint) {
+    const int cell = cellOf(p), digit = digitOf(p);
+    if (count == 1) {
+        addLinkCauses(*c->grid, *c->reduced, c->outerOff, nodeOfPotential(causes[0]), nodeOfPotential(p),
+                      hint);
+        return;
+    }
+    CellSet cells;
+    for (int k = 0; k < count; ++k) cells.add(cellOf(causes[k]));
+    if (cells.count() == 1 && cells.has(cell)) {
+        forEachDigit(c->grid->candidates[cell] & ~c->reduced->candidates[cell], [&](int d) {
+            if (c->outerOff[d - 1].has(cell)) addCause(potentialOf(cell, d, false), hint);
+        });
+        return;
+    }
+    for (const int kind : unitKindOrder) {
+        const int unit = geometry.cellUnits[cell][kind];
+        if (!((cells & unitSet(unit)) == cells)) continue;
+        forEachCell((cellsWith(*c->grid, digit) - cellsWith(*c->reduced, digit)) & unitSet(unit) &
+                        c->outerOff[digit - 1],
+                    [&](int place) { addCause(potentialOf(place, digit, false), hint); });
+        return;
+    }
+}
+
+// Adds to `hint` the outer offs the chain of `branch` to `target` relied on.
 void addBranchCauses(Context* c, const Implications& branch, Potential target, InnerHint* hint) {
     std::uint64_t seen[(potentialCount + 63) / 64] = {};
     Potential stack[potentialCount];
@@ -303,11 +331,10 @@ void addBranchCauses(Context* c, const Implications& branch, Potential target, I
     seen[target >> 6] |= std::uint64_t{1} << (target & 63);
     while (top > 0) {
         const Potential p = stack[--top];
+        const Potential* causes = branch.causes + branch.causeStart[p];
+        if (isOn(p) && branch.causeCount[p] > 0) addOnCauses(c, p, causes, branch.causeCount[p], hint);
         for (int k = 0; k < branch.causeCount[p]; ++k) {
-            const Potential cause = branch.causes[branch.causeStart[p] + k];
-            if (isOn(p))
-                addLinkCauses(*c->grid, *c->reduced, c->outerOff, nodeOfPotential(cause), nodeOfPotential(p),
-                              hint);
+            const Potential cause = causes[k];
             const std::uint64_t bit = std::uint64_t{1} << (cause & 63);
             if (seen[cause >> 6] & bit) continue;
             seen[cause >> 6] |= bit;
@@ -361,6 +388,54 @@ void addCommonConclusions(Context* c, const Potential* assumptions, int count, c
     }
 }
 
+// The removals of a hint that proves `conclusion`: itself when off, else the cell's other
+// candidates.
+void addConclusion(Context* c, InnerHint* hint, Potential conclusion) {
+    if (!isOn(conclusion)) {
+        addRemoved(c->hints, hint, conclusion);
+        return;
+    }
+    const int cell = cellOf(conclusion);
+    forEachDigit(c->reduced->candidates[cell] & ~digitBit(digitOf(conclusion)),
+                 [&](int other) { addRemoved(c->hints, hint, potentialOf(cell, other, false)); });
+}
+
+// The dynamic chains of a nested pass over dynamic forcing chains: the propagations of every
+// candidate of the reduced grid, on and off.
+struct InnerDynamicTables {
+    Implications branches[9];
+    ReachTable reach;
+};
+
+// The double, cell or region chain from the `count` assumptions (dynamic chains on the
+// reduced grid, as `t` holds them): a hint for each potential that every branch derives, as
+// addCommonConclusions.
+void addDynamicConclusions(Context* c, InnerDynamicTables& t, const Potential* assumptions, int count,
+                           std::uint32_t key) {
+    for (int b = 0; b < count; ++b)
+        recall(*c->reduced, assumptions[b], LinkRule::dynamics, t.reach, &t.branches[b]);
+    for (const bool on : {true, false}) {
+        const Implications& first = t.branches[0];
+        for (int k = 0; k < first.count; ++k) {
+            const Potential p = first.order[k];
+            if (isOn(p) != on) continue;
+            bool common = true;
+            for (int b = 1; b < count && common; ++b) common = t.branches[b].has(p);
+            if (!common) continue;
+            int length = 0;
+            for (int b = 0; b < count; ++b) length += ancestorCount(t.branches[b], p);
+            InnerHint* hint = newHint(c, dynamicBase + chainLengthTerm(length - 2), length, key);
+            if (hint == nullptr) return;
+            std::int16_t words[10];
+            for (int b = 0; b < count; ++b) words[b] = static_cast<std::int16_t>(assumptions[b]);
+            words[count] = static_cast<std::int16_t>(p);
+            hint->signature = signatureOf(5, words, count + 1);
+            for (int b = 0; b < count; ++b) addBranchCauses(c, t.branches[b], p, hint);
+            addConclusion(c, hint, p);
+        }
+    }
+}
+
 // Sorts the hints easiest first, then shorter, then in the order found.
 void orderHints(InnerHints* hints, const InnerSearch& s) {
     for (int k = 0; k < hints->count; ++k) hints->order[k] = static_cast<std::int16_t>(k);
@@ -373,6 +448,83 @@ void orderHints(InnerHints* hints, const InnerSearch& s) {
 }
 
 }  // namespace
+
+long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff,
+                           InnerHints* hints) {
+    InnerSearch& s = scratchTable<InnerSearch>();
+    Context c = {&grid, &reduced, outerOff, hints, &s};
+    hints->count = hints->removedTop = 0;
+    InnerDynamicTables& t = scratchTable<InnerDynamicTables>();
+    if (!fillReachTable(reduced, LinkRule::dynamics, true, &t.branches[0], &t.reach)) return 0;
+    Potential assumptions[9];
+    const Reach* reaches[9];
+    // Double chains: a candidate on and off (cells of three candidates or more).
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (digitCount(reduced.candidates[cell]) < 3) continue;
+        forEachDigit(reduced.candidates[cell], [&](int digit) {
+            reaches[0] = &t.reach.on[cell][digit - 1];
+            reaches[1] = &t.reach.off[cell][digit - 1];
+            if (!shareAny(reaches, 2)) return;
+            assumptions[0] = potentialOf(cell, digit, true);
+            assumptions[1] = potentialOf(cell, digit, false);
+            addDynamicConclusions(&c, t, assumptions, 2, static_cast<std::uint32_t>(cell));
+        });
+    }
+    // Cell chains: every candidate of a cell.
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (digitCount(reduced.candidates[cell]) < 2) continue;
+        int count = 0;
+        forEachDigit(reduced.candidates[cell], [&](int digit) {
+            reaches[count] = &t.reach.on[cell][digit - 1];
+            assumptions[count++] = potentialOf(cell, digit, true);
+        });
+        if (shareAny(reaches, count))
+            addDynamicConclusions(&c, t, assumptions, count, static_cast<std::uint32_t>(cellCount + cell));
+    }
+    // Region chains: every place of a digit in a unit, met from its first place.
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (digitCount(reduced.candidates[cell]) < 2) continue;
+        forEachDigit(reduced.candidates[cell], [&](int digit) {
+            for (const int kind : unitKindOrder) {
+                const int unit = geometry.cellUnits[cell][kind];
+                const CellSet places = cellsWith(reduced, digit) & unitSet(unit);
+                if (places.first() != cell || places.count() < 2) continue;
+                int count = 0;
+                forEachCell(places, [&](int place) {
+                    reaches[count] = &t.reach.on[place][digit - 1];
+                    assumptions[count++] = potentialOf(place, digit, true);
+                });
+                if (shareAny(reaches, count))
+                    addDynamicConclusions(&c, t, assumptions, count,
+                                          static_cast<std::uint32_t>(2 * cellCount + cell * 27 + unit));
+            }
+        });
+    }
+    // Contradictions: a candidate on, or off, that leads to a candidate both on and off.
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(reduced.candidates[cell], [&](int digit) {
+            for (const bool on : {true, false}) {
+                if ((on ? t.reach.on : t.reach.off)[cell][digit - 1].holds) continue;
+                const Potential assumption = potentialOf(cell, digit, on);
+                Implications& inner = t.branches[0];
+                recall(reduced, assumption, LinkRule::dynamics, t.reach, &inner);
+                const Potential bad = static_cast<Potential>(inner.contradiction * 2);
+                const int sides = ancestorCount(inner, bad) + ancestorCount(inner, opposite(bad));
+                const std::uint32_t key =
+                    static_cast<std::uint32_t>((3 * cellCount + 2 * candidateOf(cell, digit) + (on ? 0 : 1)));
+                InnerHint* hint = newHint(&c, dynamicBase + chainLengthTerm(sides - 2), sides, key);
+                if (hint == nullptr) return;
+                const std::int16_t words[2] = {static_cast<std::int16_t>(assumption),
+                                               static_cast<std::int16_t>(bad)};
+                hint->signature = signatureOf(4, words, 2) ^ static_cast<std::uint32_t>(sides);
+                addBranchCauses(&c, inner, bad, hint);
+                addBranchCauses(&c, inner, opposite(bad), hint);
+                addConclusion(&c, hint, opposite(assumption));
+            }
+        });
+    orderHints(hints, s);
+    return c.work;
+}
 
 long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff,
                             InnerHints* hints) {

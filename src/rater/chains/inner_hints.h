@@ -42,4 +42,7 @@ long findStaticInnerHints(const Grid& grid, const Grid& reduced, const CellSet* 
 long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff,
                             InnerHints* hints);
 
+/// As findStaticInnerHints for the dynamic contradiction chains of `reduced`.
+long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff, InnerHints* hints);
+
 }  // namespace rater
