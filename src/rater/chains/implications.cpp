@@ -636,7 +636,10 @@ struct StaticClosures {
     bool onStack[potentialCount] = {};
     Potential stack[potentialCount] = {};
     int stackTop = 0, nextIndex = 0, componentCount = 0;
-    Reach closure[potentialCount] = {};  // per component
+    Reach closure[potentialCount] = {};      // per component
+    bool clash[potentialCount] = {};         // per component: its closure holds a candidate both on and off
+    std::int16_t size[potentialCount] = {};  // per component: the potentials of its closure
+    GridSnapshot grid;                       // the grid the closures are of
 };
 
 StaticClosures& closures() { return scratchTable<StaticClosures>(); }
@@ -703,13 +706,23 @@ void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
             if (!side[digitOf(q) - 1].has(cellOf(q))) addToReach(&reach, c.closure[c.component[q]]);
         });
     c.stackTop = bottom;
+    bool clash = false;
+    int size = 0;
+    for (int d = 0; d < 9; ++d) {
+        clash = clash || !(reach.on[d] & reach.off[d]).empty();
+        size += reach.on[d].count() + reach.off[d].count();
+    }
+    c.clash[id] = clash;
+    c.size[id] = static_cast<std::int16_t>(size);
 }
 
 }  // namespace
 
 void findStaticClosures(const Grid& grid) {
-    const GridCounts& counts = countsOf(grid);
     StaticClosures& c = closures();
+    if (isSnapshotOf(c.grid, grid)) return;
+    takeSnapshot(grid, &c.grid);
+    const GridCounts& counts = countsOf(grid);
     for (std::int16_t& index : c.index) index = -1;
     c.stackTop = c.nextIndex = c.componentCount = 0;
     for (int cell = 0; cell < cellCount; ++cell)
@@ -725,14 +738,14 @@ void findStaticClosures(const Grid& grid) {
 // candidate both on and off; its size in `*count` (what propagate would derive).
 bool closureHolds(Potential assumption, int* count) {
     const StaticClosures& c = closures();
-    const Reach& closure = c.closure[c.component[assumption]];
-    bool clash = false;
-    *count = 0;
-    for (int d = 0; d < 9; ++d) {
-        clash = clash || !(closure.on[d] & closure.off[d]).empty();
-        *count += closure.on[d].count() + closure.off[d].count();
-    }
-    return !clash;
+    const int component = c.component[assumption];
+    *count = c.size[component];
+    return !c.clash[component];
+}
+
+const Reach& staticClosure(Potential p) {
+    const StaticClosures& c = closures();
+    return c.closure[c.component[p]];
 }
 
 namespace {

@@ -132,14 +132,19 @@ bool shareAny(const Reach* const* reaches, int count);
 /// derived. Returns false when a contradiction was found (see `out->contradiction`).
 bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out);
 
-/// Works out the static closures of `grid`: what each potential reaches by static links.
-/// Afterwards, until the next call on this thread, closureHolds tells of each potential.
+/// Works out the static closures of `grid`: what each potential reaches by static links
+/// (nothing to do when they are of the same candidates already). Afterwards, until the next
+/// call on this thread, closureHolds and staticClosure tell of each potential.
 void findStaticClosures(const Grid& grid);
 
 /// True when what `assumption` reaches by static links on the grid of the last
 /// findStaticClosures holds no candidate both on and off: then no static chain leads from it
 /// to its opposite. `*count` gets the number of potentials it reaches.
 bool closureHolds(Potential assumption, int* count);
+
+/// What `p` reaches by static links on the grid of the last findStaticClosures (its `holds`
+/// member is not kept: see closureHolds).
+const Reach& staticClosure(Potential p);
 
 /// The inner chains a step has counted so far (see Implications::weightSignature).
 struct InnerChainsCounted {

@@ -355,6 +355,23 @@ struct MultipleSearch {
 void addCommonConclusions(Context* c, const Potential* assumptions, int count, const InnerHint& sourceCauses,
                           std::uint32_t key) {
     Implications* branches = scratchTable<MultipleSearch>().branches;
+    // Static propagation derives what the static closure holds (unless it meets a
+    // contradiction): branches whose closures share nothing derive nothing in common, and
+    // cost what their propagations would have.
+    const Reach* reaches[9] = {};
+    bool allHold = true;
+    int reached = 0;
+    for (int b = 0; b < count; ++b) {
+        int size = 0;
+        allHold = closureHolds(assumptions[b], &size) && allHold;
+        reached += size;
+        reaches[b] = &staticClosure(assumptions[b]);
+    }
+    if (allHold && !shareAny(reaches, count)) {
+        c->work += reached;
+        spendWork(reached);
+        return;
+    }
     // propagate counts its own work.
     for (int b = 0; b < count; ++b)
         propagate(*c->reduced, &assumptions[b], 1, LinkRule::statics, &branches[b]);
@@ -536,6 +553,7 @@ long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet
     constexpr int minCandidates = 3;
     Potential assumptions[9];
     static InnerHint source;
+    findStaticClosures(reduced);
     for (int cell = 0; cell < cellCount; ++cell) {
         if (reduced.value[cell] != 0 || digitCount(reduced.candidates[cell]) < minCandidates) continue;
         int count = 0;
