@@ -637,6 +637,7 @@ struct StaticClosures {
     Potential stack[potentialCount] = {};
     int stackTop = 0, nextIndex = 0, componentCount = 0;
     Reach closure[potentialCount] = {};      // per component
+    bool leaf[potentialCount] = {};          // an off potential that leads nowhere: its closure is itself
     bool clash[potentialCount] = {};         // per component: its closure holds a candidate both on and off
     std::int16_t size[potentialCount] = {};  // per component: the potentials of its closure
     GridSnapshot grid;                       // the grid the closures are of
@@ -702,8 +703,12 @@ void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
     for (int k = bottom; k < top; ++k)
         forEachStaticLink(grid, counts, c.stack[k], [&](Potential q) {
             // A potential already reached brings nothing new: its closure lies inside.
-            const CellSet* side = isOn(q) ? reach.on : reach.off;
-            if (!side[digitOf(q) - 1].has(cellOf(q))) addToReach(&reach, c.closure[c.component[q]]);
+            CellSet* side = isOn(q) ? reach.on : reach.off;
+            if (side[digitOf(q) - 1].has(cellOf(q))) return;
+            if (c.leaf[q])
+                side[digitOf(q) - 1].add(cellOf(q));
+            else
+                addToReach(&reach, c.closure[c.component[q]]);
         });
     c.stackTop = bottom;
     bool clash = false;
@@ -725,6 +730,25 @@ void findStaticClosures(const Grid& grid) {
     const GridCounts& counts = countsOf(grid);
     for (std::int16_t& index : c.index) index = -1;
     c.stackTop = c.nextIndex = c.componentCount = 0;
+    // The off potentials that lead nowhere (neither a cell of two candidates nor a unit with
+    // two places): components of their own, made here without a walk.
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            const Potential off = potentialOf(cell, digit, false);
+            bool leadsOn = counts.digits[cell] == 2;
+            for (int kind = 0; kind < 3 && !leadsOn; ++kind)
+                leadsOn = counts.places[digit - 1][geometry.cellUnits[cell][kind]] == 2;
+            c.leaf[off] = !leadsOn;
+            c.leaf[opposite(off)] = false;
+            if (leadsOn) return;
+            const int id = c.componentCount++;
+            c.index[off] = c.lowLink[off] = static_cast<std::int16_t>(c.nextIndex++);
+            c.component[off] = static_cast<std::int16_t>(id);
+            c.closure[id] = Reach{};
+            c.closure[id].off[digit - 1].add(cell);
+            c.clash[id] = false;
+            c.size[id] = 1;
+        });
     for (int cell = 0; cell < cellCount; ++cell)
         forEachDigit(grid.candidates[cell], [&](int digit) {
             for (const bool on : {true, false}) {
