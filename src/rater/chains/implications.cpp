@@ -465,11 +465,12 @@ void deriveInnerHints(const Grid& grid, const Grid& reduced, Find find, Implicat
     InnerHints& hints = scratchTable<NestedTables>().hints;
     propagationWork += find(grid, reduced, out->off, &hints);
     for (int k = 0; k < hints.count && out->contradiction < 0; ++k) {
-        const InnerHint& hint = hints.hints[hints.order[k]];
+        InnerHint& hint = hints.hints[hints.order[k]];
         for (int r = 0; r < hint.removedCount; ++r) {
             const Potential p = hints.removed[hint.removedStart + r];
-            if (!out->has(p))
-                deriveWeighted(out, p, hint.causes, hint.causeCount, hint.length, hint.signature);
+            if (out->has(p)) continue;
+            if (hint.branchCount != 0) completeInnerHint(grid, reduced, out->off, &hint);
+            deriveWeighted(out, p, hint.causes, hint.causeCount, hint.length, hint.signature);
         }
     }
 }
@@ -826,8 +827,11 @@ bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications*
     return true;
 }
 
-bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
-            Implications* out) {
+namespace {
+
+// recall, spending the kept propagation's work when `charge`.
+bool recallCharged(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+                   Implications* out, bool charge) {
     const int cell = cellOf(assumption), digit = digitOf(assumption), on = isOn(assumption);
     const std::int32_t start = table.recordStart[cell][digit - 1][on];
     if (start < 0) {
@@ -842,10 +846,24 @@ bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTa
         out->off[d] = reach.off[d];
     }
     readRecord(&table.records[start], out);
-    const long work = table.recordWork[cell][digit - 1][on];
-    propagationWork += work;
-    spendWork(work);
+    if (charge) {
+        const long work = table.recordWork[cell][digit - 1][on];
+        propagationWork += work;
+        spendWork(work);
+    }
     return out->contradiction < 0;
+}
+
+}  // namespace
+
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+            Implications* out) {
+    return recallCharged(grid, assumption, rule, table, out, true);
+}
+
+bool restore(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+             Implications* out) {
+    return recallCharged(grid, assumption, rule, table, out, false);
 }
 
 bool shareAny(const Reach* const* reaches, int count) {

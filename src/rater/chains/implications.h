@@ -121,6 +121,12 @@ bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications*
 /// propagate(grid, &assumption, 1, rule, out) where `table` was filled for `grid` and `rule`:
 /// the same result and the same work spent, restored from the table when it kept the
 /// propagation. Returns false when a contradiction was found.
+/// recall for a finder that has paid for the propagations of the table already (a nested
+/// pass, which fills its table once and reads it back): restoring spends no work; a
+/// propagation the table did not keep is made and spends its own.
+bool restore(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+             Implications* out);
+
 bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
             Implications* out);
 

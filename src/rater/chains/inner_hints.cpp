@@ -112,6 +112,7 @@ InnerHint* newHint(Context* c, int rating, int length, std::uint32_t key) {
     hint.rating = static_cast<std::uint8_t>(rating);
     hint.length = static_cast<std::uint16_t>(length);
     hint.causeCount = 0;
+    hint.branchCount = 0;
     hint.removedStart = static_cast<std::uint16_t>(h.removedTop);
     hint.removedCount = 0;
     return &hint;
@@ -430,7 +431,7 @@ struct InnerDynamicTables {
 void addDynamicConclusions(Context* c, InnerDynamicTables& t, const Potential* assumptions, int count,
                            std::uint32_t key) {
     for (int b = 0; b < count; ++b)
-        recall(*c->reduced, assumptions[b], LinkRule::dynamics, t.reach, &t.branches[b]);
+        restore(*c->reduced, assumptions[b], LinkRule::dynamics, t.reach, &t.branches[b]);
     for (const bool on : {true, false}) {
         const Implications& first = t.branches[0];
         for (int k = 0; k < first.count; ++k) {
@@ -447,7 +448,10 @@ void addDynamicConclusions(Context* c, InnerDynamicTables& t, const Potential* a
             for (int b = 0; b < count; ++b) words[b] = static_cast<std::int16_t>(assumptions[b]);
             words[count] = static_cast<std::int16_t>(p);
             hint->signature = signatureOf(5, words, count + 1);
-            for (int b = 0; b < count; ++b) addBranchCauses(c, t.branches[b], p, hint);
+            hint->branchCount = static_cast<std::uint8_t>(count);
+            for (int b = 0; b < count; ++b) hint->branches[b] = assumptions[b];
+            hint->targetCount = 1;
+            hint->targets[0] = p;
             addConclusion(c, hint, p);
         }
     }
@@ -524,7 +528,7 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
                 if ((on ? t.reach.on : t.reach.off)[cell][digit - 1].holds) continue;
                 const Potential assumption = potentialOf(cell, digit, on);
                 Implications& inner = t.branches[0];
-                recall(reduced, assumption, LinkRule::dynamics, t.reach, &inner);
+                restore(reduced, assumption, LinkRule::dynamics, t.reach, &inner);
                 const Potential bad = static_cast<Potential>(inner.contradiction * 2);
                 const int sides = ancestorCount(inner, bad) + ancestorCount(inner, opposite(bad));
                 const std::uint32_t key =
@@ -534,13 +538,28 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
                 const std::int16_t words[2] = {static_cast<std::int16_t>(assumption),
                                                static_cast<std::int16_t>(bad)};
                 hint->signature = signatureOf(4, words, 2) ^ static_cast<std::uint32_t>(sides);
-                addBranchCauses(&c, inner, bad, hint);
-                addBranchCauses(&c, inner, opposite(bad), hint);
+                hint->branchCount = 1;
+                hint->branches[0] = assumption;
+                hint->targetCount = 2;
+                hint->targets[0] = bad;
+                hint->targets[1] = opposite(bad);
                 addConclusion(&c, hint, opposite(assumption));
             }
         });
     orderHints(hints, s);
     return c.work;
+}
+
+void completeInnerHint(const Grid& grid, const Grid& reduced, const CellSet* outerOff, InnerHint* hint) {
+    InnerSearch& s = scratchTable<InnerSearch>();
+    InnerDynamicTables& t = scratchTable<InnerDynamicTables>();
+    Context c = {&grid, &reduced, outerOff, nullptr, &s};
+    for (int b = 0; b < hint->branchCount; ++b) {
+        restore(reduced, hint->branches[b], LinkRule::dynamics, t.reach, &t.branches[0]);
+        for (int k = 0; k < hint->targetCount; ++k)
+            addBranchCauses(&c, t.branches[0], hint->targets[k], hint);
+    }
+    hint->branchCount = 0;
 }
 
 long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff,

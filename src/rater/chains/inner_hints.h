@@ -20,7 +20,14 @@ struct InnerHint {
     std::uint16_t length;                      // what it adds to an outer chain through it: its node count
     std::uint32_t signature;                   // tells one chain or cycle from another
     std::uint16_t removedStart, removedCount;  // into InnerHints::removed
-    Potential causes[maxInnerCauses];          // the outer offs its links relied on
+    // A dynamic chain's causes are worked out when it is first taken (most hints remove
+    // what an easier one removed already): its branches' assumptions, and the potentials
+    // they lead to (a contradiction's both sides).
+    std::uint8_t branchCount;  // 0: the causes are known
+    std::uint8_t targetCount;
+    Potential branches[9];
+    Potential targets[2];
+    Potential causes[maxInnerCauses];  // the outer offs its links relied on
 };
 
 struct InnerHints {
@@ -42,7 +49,12 @@ long findStaticInnerHints(const Grid& grid, const Grid& reduced, const CellSet* 
 long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff,
                             InnerHints* hints);
 
-/// As findStaticInnerHints for the dynamic contradiction chains of `reduced`.
+/// As findStaticInnerHints for the dynamic chains of `reduced` (double, cell, region and
+/// contradiction chains), whose causes are left to completeInnerHint.
 long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet* outerOff, InnerHints* hints);
+
+/// Works out the causes of a hint of the last findDynamicInnerHints on this thread (the same
+/// grids), when they are not known yet. Spends the work of the propagations it restores.
+void completeInnerHint(const Grid& grid, const Grid& reduced, const CellSet* outerOff, InnerHint* hint);
 
 }  // namespace rater
