@@ -930,4 +930,29 @@ int ancestorCount(const Implications& from, Potential target) {
     return ancestorCount(from, target, &counted);
 }
 
+int ancestorCount(const Implications& from, Potential target, std::uint32_t* signature) {
+    PotentialMarks marks;
+    Potential stack[potentialCount];
+    int top = 0, counted = 0;
+    std::uint32_t sum = 0;
+    marks.mark(target);
+    stack[top++] = target;
+    while (top > 0) {
+        const Potential p = stack[--top];
+        ++counted;
+        // A sum of mixed words does not depend on the order the potentials are met in.
+        std::uint32_t word = (static_cast<std::uint32_t>(p) + 1u) * 2654435761u;
+        word ^= word >> 15;
+        sum += word * 2246822519u;
+        for (int k = 0; k < from.weightedCount; ++k)
+            if (from.weighted[k] == p) counted += from.weight[k];
+        for (int k = 0; k < from.causeCount[p]; ++k) {
+            const Potential cause = from.causes[from.causeStart[p] + k];
+            if (marks.mark(cause)) stack[top++] = cause;
+        }
+    }
+    *signature = *signature * 16777619u + sum;
+    return counted;
+}
+
 }  // namespace rater

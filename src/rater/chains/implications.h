@@ -166,4 +166,8 @@ int ancestorCount(const Implications& from, Potential target, InnerChainsCounted
 /// ancestorCount of one chain alone.
 int ancestorCount(const Implications& from, Potential target);
 
+/// ancestorCount of one chain alone, and a signature of its potentials (as a set), what tells
+/// the chain from another, added to `*signature`.
+int ancestorCount(const Implications& from, Potential target, std::uint32_t* signature);
+
 }  // namespace rater

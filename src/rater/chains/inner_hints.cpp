@@ -348,6 +348,24 @@ struct MultipleSearch {
     Implications branches[9];
 };
 
+// The outer offs that left `cell` with the candidates it has on the reduced grid, into
+// `source`'s causes (emptied first).
+void cellSourceCauses(const Context& c, int cell, InnerHint* source) {
+    source->causeCount = 0;
+    forEachDigit(c.grid->candidates[cell] & ~c.reduced->candidates[cell], [&](int d) {
+        if (c.outerOff[d - 1].has(cell)) addCause(potentialOf(cell, d, false), source);
+    });
+}
+
+// The outer offs that left `unit` with its places for `digit` on the reduced grid, into
+// `source`'s causes (emptied first).
+void unitSourceCauses(const Context& c, int unit, int digit, InnerHint* source) {
+    source->causeCount = 0;
+    forEachCell(
+        (cellsWith(*c.grid, digit) - cellsWith(*c.reduced, digit)) & unitSet(unit) & c.outerOff[digit - 1],
+        [&](int place) { addCause(potentialOf(place, digit, false), source); });
+}
+
 // The cell or region chain from the `count` assumptions (static chains on the reduced grid):
 // a hint for each potential that every branch derives, ons first, each kind in the order the
 // first branch derived them. `key` tells the order found. Besides its chains, the hint relies
@@ -385,14 +403,12 @@ void addCommonConclusions(Context* c, const Potential* assumptions, int count, c
             for (int b = 1; b < count && common; ++b) common = branches[b].has(p);
             if (!common) continue;
             int length = 0;
-            for (int b = 0; b < count; ++b) length += ancestorCount(branches[b], p);
+            std::uint32_t signature = 3;
+            for (int b = 0; b < count; ++b) length += ancestorCount(branches[b], p, &signature);
             const int rating = multipleBase + chainLengthTerm(length - 2);
             InnerHint* hint = newHint(c, rating, length, key);
             if (hint == nullptr) return;
-            std::int16_t words[10];
-            for (int b = 0; b < count; ++b) words[b] = static_cast<std::int16_t>(assumptions[b]);
-            words[count] = static_cast<std::int16_t>(p);
-            hint->signature = signatureOf(3, words, count + 1);
+            hint->signature = signature;
             for (int k2 = 0; k2 < sourceCauses.causeCount; ++k2) addCause(sourceCauses.causes[k2], hint);
             for (int b = 0; b < count; ++b) addBranchCauses(c, branches[b], p, hint);
             if (!isOn(p)) {
@@ -429,7 +445,7 @@ struct InnerDynamicTables {
 // reduced grid, as `t` holds them): a hint for each potential that every branch derives, as
 // addCommonConclusions.
 void addDynamicConclusions(Context* c, InnerDynamicTables& t, const Potential* assumptions, int count,
-                           std::uint32_t key) {
+                           const InnerHint& sourceCauses, std::uint32_t key) {
     for (int b = 0; b < count; ++b)
         restore(*c->reduced, assumptions[b], LinkRule::dynamics, t.reach, &t.branches[b]);
     for (const bool on : {true, false}) {
@@ -441,13 +457,12 @@ void addDynamicConclusions(Context* c, InnerDynamicTables& t, const Potential* a
             for (int b = 1; b < count && common; ++b) common = t.branches[b].has(p);
             if (!common) continue;
             int length = 0;
-            for (int b = 0; b < count; ++b) length += ancestorCount(t.branches[b], p);
+            std::uint32_t signature = 5;
+            for (int b = 0; b < count; ++b) length += ancestorCount(t.branches[b], p, &signature);
             InnerHint* hint = newHint(c, dynamicBase + chainLengthTerm(length - 2), length, key);
             if (hint == nullptr) return;
-            std::int16_t words[10];
-            for (int b = 0; b < count; ++b) words[b] = static_cast<std::int16_t>(assumptions[b]);
-            words[count] = static_cast<std::int16_t>(p);
-            hint->signature = signatureOf(5, words, count + 1);
+            hint->signature = signature;
+            for (int k2 = 0; k2 < sourceCauses.causeCount; ++k2) addCause(sourceCauses.causes[k2], hint);
             hint->branchCount = static_cast<std::uint8_t>(count);
             for (int b = 0; b < count; ++b) hint->branches[b] = assumptions[b];
             hint->targetCount = 1;
@@ -479,6 +494,7 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
     if (!fillReachTable(reduced, LinkRule::dynamics, true, &t.branches[0], &t.reach)) return 0;
     Potential assumptions[9];
     const Reach* reaches[9];
+    static InnerHint source;
     // Double chains: a candidate on and off (cells of three candidates or more).
     for (int cell = 0; cell < cellCount; ++cell) {
         if (digitCount(reduced.candidates[cell]) < 3) continue;
@@ -488,7 +504,8 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
             if (!shareAny(reaches, 2)) return;
             assumptions[0] = potentialOf(cell, digit, true);
             assumptions[1] = potentialOf(cell, digit, false);
-            addDynamicConclusions(&c, t, assumptions, 2, static_cast<std::uint32_t>(cell));
+            source.causeCount = 0;
+            addDynamicConclusions(&c, t, assumptions, 2, source, static_cast<std::uint32_t>(cell));
         });
     }
     // Cell chains: every candidate of a cell.
@@ -499,8 +516,11 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
             reaches[count] = &t.reach.on[cell][digit - 1];
             assumptions[count++] = potentialOf(cell, digit, true);
         });
-        if (shareAny(reaches, count))
-            addDynamicConclusions(&c, t, assumptions, count, static_cast<std::uint32_t>(cellCount + cell));
+        if (shareAny(reaches, count)) {
+            cellSourceCauses(c, cell, &source);
+            addDynamicConclusions(&c, t, assumptions, count, source,
+                                  static_cast<std::uint32_t>(cellCount + cell));
+        }
     }
     // Region chains: every place of a digit in a unit, met from its first place.
     for (int cell = 0; cell < cellCount; ++cell) {
@@ -515,9 +535,10 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
                     reaches[count] = &t.reach.on[place][digit - 1];
                     assumptions[count++] = potentialOf(place, digit, true);
                 });
-                if (shareAny(reaches, count))
-                    addDynamicConclusions(&c, t, assumptions, count,
-                                          static_cast<std::uint32_t>(2 * cellCount + cell * 27 + unit));
+                if (!shareAny(reaches, count)) continue;
+                unitSourceCauses(c, unit, digit, &source);
+                addDynamicConclusions(&c, t, assumptions, count, source,
+                                      static_cast<std::uint32_t>(2 * cellCount + cell * 27 + unit));
             }
         });
     }
@@ -530,14 +551,14 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
                 Implications& inner = t.branches[0];
                 restore(reduced, assumption, LinkRule::dynamics, t.reach, &inner);
                 const Potential bad = static_cast<Potential>(inner.contradiction * 2);
-                const int sides = ancestorCount(inner, bad) + ancestorCount(inner, opposite(bad));
+                std::uint32_t signature = 4;
+                const int sides =
+                    ancestorCount(inner, bad, &signature) + ancestorCount(inner, opposite(bad), &signature);
                 const std::uint32_t key =
                     static_cast<std::uint32_t>((3 * cellCount + 2 * candidateOf(cell, digit) + (on ? 0 : 1)));
                 InnerHint* hint = newHint(&c, dynamicBase + chainLengthTerm(sides - 2), sides, key);
                 if (hint == nullptr) return;
-                const std::int16_t words[2] = {static_cast<std::int16_t>(assumption),
-                                               static_cast<std::int16_t>(bad)};
-                hint->signature = signatureOf(4, words, 2) ^ static_cast<std::uint32_t>(sides);
+                hint->signature = signature;
                 hint->branchCount = 1;
                 hint->branches[0] = assumption;
                 hint->targetCount = 2;
@@ -578,10 +599,7 @@ long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet
         int count = 0;
         forEachDigit(reduced.candidates[cell],
                      [&](int digit) { assumptions[count++] = potentialOf(cell, digit, true); });
-        source.causeCount = 0;
-        forEachDigit(grid.candidates[cell] & ~reduced.candidates[cell], [&](int d) {
-            if (outerOff[d - 1].has(cell)) addCause(potentialOf(cell, d, false), &source);
-        });
+        cellSourceCauses(c, cell, &source);
         addCommonConclusions(&c, assumptions, count, source, static_cast<std::uint32_t>(cell));
         if (workBudgetSpent()) break;
     }
@@ -595,9 +613,7 @@ long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet
                 int count = 0;
                 forEachCell(places,
                             [&](int place) { assumptions[count++] = potentialOf(place, digit, true); });
-                source.causeCount = 0;
-                forEachCell((cellsWith(grid, digit) - places) & unitSet(unit) & outerOff[digit - 1],
-                            [&](int place) { addCause(potentialOf(place, digit, false), &source); });
+                unitSourceCauses(c, unit, digit, &source);
                 addCommonConclusions(&c, assumptions, count, source,
                                      static_cast<std::uint32_t>(cellCount + cell * 27 + unit));
             }
