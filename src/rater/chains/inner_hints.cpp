@@ -256,13 +256,9 @@ int takeCycle(const std::int16_t* nodes, int count, void* opaque) {
     if (cc->pass == 2 && base != mixedBase) return cc->bound;
     for (int cell = 0; cell < cellCount; ++cell) s.removedMask[cell] = 0;
     if (!cycleRemovals(*c->reduced, nodes, count, s.removedMask)) return cc->bound;
-    // The same cycle is met from each of its on nodes: its node set tells it.
-    std::int16_t sorted[nodeCount];
-    std::copy(nodes, nodes + count, sorted);
-    std::sort(sorted, sorted + count);
-    const std::uint32_t signature = signatureOf(2, sorted, count);
-    for (int k = 0; k < c->hints->count; ++k)
-        if (c->hints->hints[k].signature == signature && (s.key[k] & 3u) == 0) return cc->bound;
+    // A cycle met again from another of its on nodes is another step, as the reference has it
+    // (read from its start, in the order found).
+    const std::uint32_t signature = signatureOf(2, nodes, count);
     const int rating = base + chainLengthTerm(count - 2);
     const std::uint32_t key = static_cast<std::uint32_t>(cc->pass * candidateCount + cc->start) << 2;
     InnerHint* hint = newHint(c, rating, count, key);
