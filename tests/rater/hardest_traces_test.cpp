@@ -19,7 +19,7 @@
 
 namespace {
 
-// Measured on 2026-12-14 (per mille, rounded down): 588 of the 599 steps.
+// Measured on 2026-12-14 (per mille, rounded down): 616 of the 627 steps.
 constexpr int takenAlikeFloorPermille = 981;
 constexpr int differencesShown = 15;
 
