@@ -40,8 +40,10 @@ constexpr bool sumFallsBelowShown(int base, int term) {
 static_assert(sumFallsBelowShown(66, 1) && !sumFallsBelowShown(66, 2) && !sumFallsBelowShown(65, 2));
 static_assert(!sumFallsBelowShown(70, 3) && !sumFallsBelowShown(85, 5));
 
-static_assert(longestLengthWithTerm(0) == 4 && longestLengthWithTerm(1) == 6 && longestLengthWithTerm(3) == 12);
-static_assert(chainLengthTerm(longestLengthWithTerm(7)) == 7 && chainLengthTerm(longestLengthWithTerm(7) + 1) == 8);
+static_assert(longestLengthWithTerm(0) == 4 && longestLengthWithTerm(1) == 6 &&
+              longestLengthWithTerm(3) == 12);
+static_assert(chainLengthTerm(longestLengthWithTerm(7)) == 7 &&
+              chainLengthTerm(longestLengthWithTerm(7) + 1) == 8);
 static_assert(chainLengthTerm(4) == 0 && chainLengthTerm(5) == 1 && chainLengthTerm(6) == 1);
 static_assert(chainLengthTerm(7) == 2 && chainLengthTerm(9) == 3 && chainLengthTerm(13) == 4);
 static_assert(chainLengthTerm(49) == 8);

@@ -176,7 +176,8 @@ int shortestChainToOpposite(const ChainGraph& graph, int start, int maxNodes, Ch
             if (!reach(scratch, next, node, &tail)) return;
             const int opposite = oppositeNode(next);
             const NodeMark& oppositeMark = scratch->mark[opposite];
-            if (oppositeMark.seenStamp == scratch->stamp) best = std::min(best, depth + 1 + oppositeMark.depth);
+            if (oppositeMark.seenStamp == scratch->stamp)
+                best = std::min(best, depth + 1 + oppositeMark.depth);
         });
     }
     spendWork(tail);
@@ -231,10 +232,12 @@ std::array<int, 4> closingNodes(const LinkTable& links, unsigned kinds, int star
     const int candidate = candidateOfNode(start);
     std::array<int, 4> closers = {-1, -1, -1, -1};
     std::size_t count = 0;
-    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0) closers[count++] = nodeOf(links.cellPartner[candidate], false);
+    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0)
+        closers[count++] = nodeOf(links.cellPartner[candidate], false);
     if (kinds & unitLinks)
         for (int k = 0; k < 3; ++k)
-            if (links.unitPartner[candidate][k] >= 0) closers[count++] = nodeOf(links.unitPartner[candidate][k], false);
+            if (links.unitPartner[candidate][k] >= 0)
+                closers[count++] = nodeOf(links.unitPartner[candidate][k], false);
     return closers;
 }
 
@@ -277,7 +280,8 @@ long searchCycles(const ChainGraph& g, int start, int maxNodes, CycleSink sink, 
                 for (int k = graph.begin[entries[e].node], end = graph.end[entries[e].node]; k < end; ++k) {
                     const int off = graph.byUnit[k];
                     const bool closes = isCloser(off);
-                    if ((last && !closes) || ((entries[e].offBits & offBit(off)) && onChain(search, e, off))) continue;
+                    if ((last && !closes) || ((entries[e].offBits & offBit(off)) && onChain(search, e, off)))
+                        continue;
                     ++count;
                     if (!closes || !mayClose) continue;
                     readCycle(&search, e, off, length + 1);

@@ -1,6 +1,6 @@
 // The shortest chain from a node to another over the implications of links.h, breadth-first,
-// keeping per node reached the node it was reached from, so the chain can be read back. No allocation: the caller owns the
-// scratch space, which a stamp lets every search reuse without clearing.
+// keeping per node reached the node it was reached from, so the chain can be read back. No allocation: the
+// caller owns the scratch space, which a stamp lets every search reuse without clearing.
 #pragma once
 
 #include <cstdint>

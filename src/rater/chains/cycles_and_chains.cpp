@@ -18,6 +18,7 @@
 
 #include "rater/chains/chain_rating.h"
 #include "rater/chains/chain_search.h"
+#include "rater/chains/cycles.h"
 #include "rater/scratch.h"
 #include "rater/techniques.h"
 #include "rater/text.h"
@@ -35,10 +36,13 @@ constexpr int chainRating(int base, int nodes) { return base + chainLengthTerm(n
 constexpr int baseOf(Technique technique) {
     switch (technique) {
         case Technique::turbotFish:
-        case Technique::forcingXChain: return forcingXChainBase;
+        case Technique::forcingXChain:
+            return forcingXChainBase;
         case Technique::xCycle:
-        case Technique::yCycle: return xCycleBase;
-        default: return mixedCycleBase;  // bidirectional cycles and forcing chains
+        case Technique::yCycle:
+            return xCycleBase;
+        default:
+            return mixedCycleBase;  // bidirectional cycles and forcing chains
     }
 }
 
@@ -84,10 +88,10 @@ struct Search {
     ImplicationGraph cellLists;
     std::uint16_t bivalues[cellCount];  // a bivalue cell's candidates, else 0
     bool cellListsMade = false;
-    ChainGraph graph;        // all of them, with the kinds
+    ChainGraph graph;  // all of them, with the kinds
     ChainScratch scratch;
     Found best;
-    Found limit;                        // nothing later in the order can be the step
+    Found limit;                         // nothing later in the order can be the step
     std::int16_t chainNodes[nodeCount];  // per start node, its forcing chain's nodes (0: none)
     std::int16_t nodes[nodeCount];
     std::int16_t bestNodes[nodeCount];  // the best cycle's nodes
@@ -97,24 +101,24 @@ struct Search {
     mutable int bound[forcingChainBase - xCycleBase + 1][5] = {};
 };
 
+}  // namespace
+
 bool sameDigit(const std::int16_t* nodes, int count) {
     for (int k = 1; k < count; ++k)
-        if (digitOfCandidate(candidateOfNode(nodes[k])) != digitOfCandidate(candidateOfNode(nodes[0]))) return false;
+        if (digitOfCandidate(candidateOfNode(nodes[k])) != digitOfCandidate(candidateOfNode(nodes[0])))
+            return false;
     return true;
 }
 
-// True when every off -> on link of the cycle stays in its cell.
 bool onlyCellLinks(const std::int16_t* nodes, int count) {
     for (int k = 0; k < count; ++k) {
         const int from = nodes[k], to = nodes[(k + 1) % count];
-        if (!isOnNode(from) && cellOfCandidate(candidateOfNode(from)) != cellOfCandidate(candidateOfNode(to))) return false;
+        if (!isOnNode(from) && cellOfCandidate(candidateOfNode(from)) != cellOfCandidate(candidateOfNode(to)))
+            return false;
     }
     return true;
 }
 
-// What a cycle removes: the candidates outside its cells that each of its two configurations
-// rules out (the digit in a peer of a cell the configuration sets to it). False when it
-// removes nothing, or when a candidate appears twice in it.
 bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::uint16_t* removed) {
     CellSet on[2][9] = {}, cells[2] = {};
     for (int k = 0; k < count; ++k) {
@@ -139,10 +143,14 @@ bool cycleRemovals(const Grid& grid, const std::int16_t* nodes, int count, std::
         if (gone.empty()) continue;
         if (removed == nullptr) return true;
         any = true;
-        forEachCell(gone, [&](int cell) { removed[cell] = static_cast<std::uint16_t>(removed[cell] | digitBit(digit)); });
+        forEachCell(gone, [&](int cell) {
+            removed[cell] = static_cast<std::uint16_t>(removed[cell] | digitBit(digit));
+        });
     }
     return any;
 }
+
+namespace {
 
 // True when a find of `rating` and `nodes` comes before the best so far: the lower rating,
 // then the fewer nodes (then the first found).
@@ -310,7 +318,8 @@ int chainLengthFrom(Search* s, int start) {
     const int count = shortestChainToOpposite(s->graph, start, maxNodes, &s->scratch);
 #ifdef CHECK_CHAIN_LENGTH
     const int plain = shortestChain(s->graph, start, oppositeNode(start), maxNodes, &s->scratch);
-    if (plain != count) std::fprintf(stderr, "start %d: %d against %d (bound %d)\n", start, count, plain, maxNodes);
+    if (plain != count)
+        std::fprintf(stderr, "start %d: %d against %d (bound %d)\n", start, count, plain, maxNodes);
 #endif
     return count;
 }
@@ -321,7 +330,7 @@ void offerChain(Search* s, unsigned kinds, int start, int count) {
     readChain(s->scratch, target, s->nodes, nodeCount);
     const bool x = sameDigit(s->nodes, count);
     const int rating = chainRating(x ? forcingXChainBase : forcingChainBase, count);
-    const Technique technique = !x ? Technique::forcingChain
+    const Technique technique = !x                            ? Technique::forcingChain
                                 : rating == forcingXChainBase ? Technique::turbotFish
                                                               : Technique::forcingXChain;
     if (beatsBest(*s, rating, count)) s->best = {technique, rating, count, false, kinds, start, target};
@@ -355,8 +364,13 @@ void findChainLengths(Search* s) {
                 s->chainNodes[start] = static_cast<std::int16_t>(count);
                 // Rated as mixed: a chain of one digit was found, as short, with unit links alone.
                 if (count != 0 && beatsBest(*s, chainRating(forcingChainBase, count), count))
-                    s->best = {Technique::forcingChain, chainRating(forcingChainBase, count), count, false, allLinks,
-                               start, oppositeNode(start)};
+                    s->best = {Technique::forcingChain,
+                               chainRating(forcingChainBase, count),
+                               count,
+                               false,
+                               allLinks,
+                               start,
+                               oppositeNode(start)};
             }
         }
 }
@@ -367,9 +381,12 @@ void findChainLengths(Search* s) {
 // the chains alone, which bounds how long a cycle may be, and the second takes them in order.
 void searchKinds(Search* s, unsigned kinds) {
     const bool withChains = kinds != cellLinks;
-    if (kinds == unitLinks) prepareUnitGraph(s);
-    else if (kinds == cellLinks) prepareCellGraph(s);
-    else prepareMixedGraph(s);
+    if (kinds == unitLinks)
+        prepareUnitGraph(s);
+    else if (kinds == cellLinks)
+        prepareCellGraph(s);
+    else
+        prepareMixedGraph(s);
     if (kinds == allLinks) {
         const Found before = s->best;
         findChainLengths(s);
@@ -387,10 +404,12 @@ void searchKinds(Search* s, unsigned kinds) {
                 if (kinds != allLinks) {
                     offerChain(s, kinds, start, chainFrom(s, kinds, start));
                 } else if (s->chainNodes[start] != 0 &&
-                           beatsBest(*s, chainRating(forcingChainBase, s->chainNodes[start]), s->chainNodes[start])) {
+                           beatsBest(*s, chainRating(forcingChainBase, s->chainNodes[start]),
+                                     s->chainNodes[start])) {
                     // Read the chain again for its kind and rating.
-                    offerChain(s, kinds, start, shortestChain(s->graph, start, oppositeNode(start),
-                                                              s->chainNodes[start], &s->scratch));
+                    offerChain(s, kinds, start,
+                               shortestChain(s->graph, start, oppositeNode(start), s->chainNodes[start],
+                                             &s->scratch));
                 }
             }
         });
@@ -417,7 +436,8 @@ void describeFound(Search* s, Step* step) {
         count = readChain(s->scratch, found.end, s->nodes, nodeCount);
         const int candidate = candidateOfNode(found.start);
         if (isOnNode(found.start)) {
-            step->removed[cellOfCandidate(candidate)] = static_cast<std::uint16_t>(digitBit(digitOfCandidate(candidate)));
+            step->removed[cellOfCandidate(candidate)] =
+                static_cast<std::uint16_t>(digitBit(digitOfCandidate(candidate)));
         } else {
             step->placedCell = cellOfCandidate(candidate);
             step->placedDigit = digitOfCandidate(candidate);

@@ -33,7 +33,9 @@ struct DynamicTables {
 void offerContradiction(const Implications& from, Potential assumption, int base, Technique technique,
                         ChainChoice* choice, Step* step) {
     const Potential bad = static_cast<Potential>(from.contradiction * 2);
-    const int length = ancestorCount(from, bad) + ancestorCount(from, opposite(bad)) - 2;
+    InnerChainsCounted innerChains;
+    const int length =
+        ancestorCount(from, bad, &innerChains) + ancestorCount(from, opposite(bad), &innerChains) - 2;
     const int rating = base + chainLengthTerm(length);
     if (!choice->take(rating, length)) return;
     setChainConclusion(step, technique, rating, opposite(assumption));
@@ -44,8 +46,8 @@ void offerContradiction(const Implications& from, Potential assumption, int base
 
 }  // namespace
 
-bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base, Technique technique,
-                             ChainChoice* choice, Step* step) {
+bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base,
+                             Technique technique, ChainChoice* choice, Step* step) {
     Implications* sides = scratchTable<DynamicTables>().sides;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
@@ -102,18 +104,27 @@ bool findFamilyChain(const Grid& grid, const DynamicFamily& family, Step* step) 
     findDoubleChains(grid, family.rule, dynamicReach, family.base, family.twoSided, &choice, step);
     findCellChains(grid, family.rule, dynamicReach, 2, family.base, family.cell, &choice, step);
     findRegionChains(grid, family.rule, dynamicReach, 2, family.base, family.region, &choice, step);
-    findContradictionChains(grid, family.rule, dynamicReach, family.base, family.contradiction, &choice, step);
+    findContradictionChains(grid, family.rule, dynamicReach, family.base, family.contradiction, &choice,
+                            step);
     if (!choice.found || workBudgetSpent()) return false;
     step->variant += 10 * family.nesting;
     return true;
 }
 
-constexpr DynamicFamily dynamicFamily = {LinkRule::dynamics, dynamicBase, Technique::dynamicCellChain,
-                                         Technique::dynamicDoubleChain, Technique::dynamicRegionChain,
-                                         Technique::dynamicContradictionChain, 0};
-constexpr DynamicFamily dynamicPlusFamily = {LinkRule::dynamicPlus, 90, Technique::dynamicPlusCellChain,
-                                             Technique::dynamicPlusDoubleChain, Technique::dynamicPlusRegionChain,
-                                             Technique::dynamicPlusContradictionChain, 0};
+constexpr DynamicFamily dynamicFamily = {LinkRule::dynamics,
+                                         dynamicBase,
+                                         Technique::dynamicCellChain,
+                                         Technique::dynamicDoubleChain,
+                                         Technique::dynamicRegionChain,
+                                         Technique::dynamicContradictionChain,
+                                         0};
+constexpr DynamicFamily dynamicPlusFamily = {LinkRule::dynamicPlus,
+                                             90,
+                                             Technique::dynamicPlusCellChain,
+                                             Technique::dynamicPlusDoubleChain,
+                                             Technique::dynamicPlusRegionChain,
+                                             Technique::dynamicPlusContradictionChain,
+                                             0};
 // Nested chains: the inner chains are static forcing chains (level 2), static cell chains
 // too (level 3), then dynamic chains (level 4); each level adds half a point.
 constexpr DynamicFamily nestedFamilies[] = {
@@ -129,7 +140,9 @@ constexpr DynamicFamily nestedFamilies[] = {
 
 bool findDynamicChain(const Grid& grid, Step* step) { return findFamilyChain(grid, dynamicFamily, step); }
 
-bool findDynamicPlusChain(const Grid& grid, Step* step) { return findFamilyChain(grid, dynamicPlusFamily, step); }
+bool findDynamicPlusChain(const Grid& grid, Step* step) {
+    return findFamilyChain(grid, dynamicPlusFamily, step);
+}
 
 bool findNestedChain(const Grid& grid, Step* step) {
     for (const DynamicFamily& family : nestedFamilies) {

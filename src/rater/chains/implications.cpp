@@ -1,9 +1,11 @@
 // Propagation of assumptions over the candidate grid (see implications.h).
 #include "rater/chains/implications.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
+#include "rater/chains/inner_hints.h"
 #include "rater/scratch.h"
 #include "rater/techniques.h"
 
@@ -20,7 +22,8 @@ thread_local long propagationWork = 0;
 
 // Records `p` (of `cell` and `digit`) with its causes and queues it. None: the caller has
 // checked that `p` is not known and that there is no contradiction yet.
-inline void record(Implications* out, Potential p, int cell, int digit, const Potential* causes, int causeCount) {
+inline void record(Implications* out, Potential p, int cell, int digit, const Potential* causes,
+                   int causeCount) {
     (isOn(p) ? out->on : out->off)[digit - 1].add(cell);
     out->causeStart[p] = static_cast<std::uint16_t>(out->causeTop);
     out->causeCount[p] = static_cast<std::uint8_t>(causeCount);
@@ -124,7 +127,8 @@ const GridCounts& countsOf(const Grid& grid) {
     std::memcpy(lastCounts.candidates, grid.candidates, sizeof grid.candidates);
     for (int d = 0; d < 9; ++d)
         for (int unit = 0; unit < unitCount; ++unit)
-            lastCounts.places[d][unit] = static_cast<std::uint8_t>((grid.digitCells[d] & unitSet(unit)).count());
+            lastCounts.places[d][unit] =
+                static_cast<std::uint8_t>((grid.digitCells[d] & unitSet(unit)).count());
     for (int cell = 0; cell < cellCount; ++cell)
         lastCounts.digits[cell] = static_cast<std::uint8_t>(digitCount(grid.candidates[cell]));
     lastCounts.valid = true;
@@ -140,7 +144,8 @@ const GridCounts& countsOf(const Grid& grid) {
 // place of a unit with two places for the digit.
 void deriveStaticOn(const Grid& grid, const GridCounts& counts, Potential p, Implications* out) {
     const int cell = cellOf(p), digit = digitOf(p);
-    if (counts.digits[cell] == 2) deriveOn(out, cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), &p, 1);
+    if (counts.digits[cell] == 2)
+        deriveOn(out, cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), &p, 1);
     for (const int kind : unitKindOrder) {
         const int unit = geometry.cellUnits[cell][kind];
         if (counts.places[digit - 1][unit] != 2) continue;
@@ -199,7 +204,7 @@ struct FollowQueue {
 // the order derived, their causes (propagation appends each potential's causes in that
 // order too), and the cause count of each potential, as bytes. The words one takes:
 int recordSize(const Implications& from) {
-    return 4 + from.count + from.causeTop + (from.count + 1) / 2 + 2 * from.weightedCount;
+    return 4 + from.count + from.causeTop + (from.count + 1) / 2 + 4 * from.weightedCount;
 }
 
 // Writes the record of `from` at `word`. Returns the end of the record.
@@ -220,6 +225,8 @@ std::uint16_t* writeRecord(const Implications& from, std::uint16_t* word) {
     for (int k = 0; k < from.weightedCount; ++k) {
         *word++ = from.weighted[k];
         *word++ = from.weight[k];
+        *word++ = static_cast<std::uint16_t>(from.weightSignature[k]);
+        *word++ = static_cast<std::uint16_t>(from.weightSignature[k] >> 16);
     }
     return word;
 }
@@ -248,16 +255,32 @@ void readRecord(const std::uint16_t* word, Implications* out) {
     for (int k = 0; k < out->weightedCount; ++k) {
         out->weighted[k] = *word++;
         out->weight[k] = *word++;
+        out->weightSignature[k] = word[0] | static_cast<std::uint32_t>(word[1]) << 16;
+        word += 2;
     }
+}
+
+// The offs derived when a pass of the (+) rules began. Each rule looks at the grid those offs
+// leave, not at what it derives itself on the way: a pattern that only its own removals
+// complete waits for the next pass, where an earlier rule may find it first (so a hidden
+// pair completed by a claiming is found as the reference finds it, with its causes).
+struct OffSnapshot {
+    CellSet off[9];
+};
+
+OffSnapshot snapshotOffs(const Implications& from) {
+    OffSnapshot snapshot;
+    for (int d = 0; d < 9; ++d) snapshot.off[d] = from.off[d];
+    return snapshot;
 }
 
 // Pointing and claiming on the grid the offs so far leave: where the places of a digit left
 // in one unit all lie in another, the digit is off in the rest of that other unit, caused by
 // the offs that emptied the first unit outside the shared cells. Returns whether any was derived.
-bool deriveLocked(const Grid& grid, Implications* out) {
+bool deriveLocked(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     for (int digit = 1; digit <= 9 && out->contradiction < 0; ++digit) {
-        const CellSet holders = cellsWith(grid, digit), off = out->off[digit - 1];
+        const CellSet holders = cellsWith(grid, digit), off = start.off[digit - 1];
         for (int unit = 0; unit < unitCount; ++unit) {
             const CellSet left = (holders & unitSet(unit)) - off;
             if (left.empty()) continue;
@@ -272,7 +295,9 @@ bool deriveLocked(const Grid& grid, Implications* out) {
                 forEachCell((holders & unitSet(unit) & off) - unitSet(other), [&](int cell) {
                     if (causeCount < 8) causes[causeCount++] = potentialOf(cell, digit, false);
                 });
-                forEachCell(removed, [&](int cell) { derive(out, potentialOf(cell, digit, false), causes, causeCount); });
+                forEachCell(removed, [&](int cell) {
+                    derive(out, potentialOf(cell, digit, false), causes, causeCount);
+                });
             }
         }
     }
@@ -280,11 +305,9 @@ bool deriveLocked(const Grid& grid, Implications* out) {
 }
 
 constexpr int maxCauses = 16;
-// A nested conclusion's causes: more room (such conclusions are few).
-constexpr int maxNestedCauses = 64;
 
 // Adds the offs of `digit` in `cells` to `causes`.
-void addOffCauses(const Implications& from, CellSet cells, int digit, Potential* causes, int* causeCount) {
+void addOffCauses(const OffSnapshot& from, CellSet cells, int digit, Potential* causes, int* causeCount) {
     forEachCell(cells & from.off[digit - 1], [&](int cell) {
         if (*causeCount < maxCauses) causes[(*causeCount)++] = potentialOf(cell, digit, false);
     });
@@ -293,22 +316,23 @@ void addOffCauses(const Implications& from, CellSet cells, int digit, Potential*
 // Hidden pairs on the grid the offs so far leave: two digits left in the same two places of
 // a unit are off in the other candidates of those places, caused by the offs that emptied
 // the rest of the unit of them.
-bool deriveHiddenPairs(const Grid& grid, Implications* out) {
+bool deriveHiddenPairs(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     Potential causes[maxCauses];
     for (int unit = 0; unit < unitCount && out->contradiction < 0; ++unit) {
         for (int d1 = 1; d1 <= 9; ++d1) {
-            const CellSet places = (cellsWith(grid, d1) & unitSet(unit)) - out->off[d1 - 1];
+            const CellSet places = (cellsWith(grid, d1) & unitSet(unit)) - start.off[d1 - 1];
             if (places.count() != 2) continue;
             for (int d2 = d1 + 1; d2 <= 9; ++d2) {
-                if (!(((cellsWith(grid, d2) & unitSet(unit)) - out->off[d2 - 1]) == places)) continue;
+                if (!(((cellsWith(grid, d2) & unitSet(unit)) - start.off[d2 - 1]) == places)) continue;
                 int causeCount = 0;
-                addOffCauses(*out, unitSet(unit), d1, causes, &causeCount);
-                addOffCauses(*out, unitSet(unit), d2, causes, &causeCount);
+                addOffCauses(start, unitSet(unit), d1, causes, &causeCount);
+                addOffCauses(start, unitSet(unit), d2, causes, &causeCount);
                 const unsigned pair = digitBit(d1) | digitBit(d2);
                 forEachCell(places, [&](int cell) {
-                    forEachDigit(grid.candidates[cell] & ~pair,
-                                 [&](int d) { derive(out, potentialOf(cell, d, false), causes, causeCount); });
+                    forEachDigit(grid.candidates[cell] & ~pair, [&](int d) {
+                        derive(out, potentialOf(cell, d, false), causes, causeCount);
+                    });
                 });
             }
         }
@@ -317,7 +341,7 @@ bool deriveHiddenPairs(const Grid& grid, Implications* out) {
 }
 
 // The candidates of `cell` the offs so far leave.
-unsigned digitsLeftIn(const Grid& grid, const Implications& from, int cell) {
+unsigned digitsLeftIn(const Grid& grid, const OffSnapshot& from, int cell) {
     unsigned left = 0;
     forEachDigit(grid.candidates[cell], [&](int d) {
         if (!from.off[d - 1].has(cell)) left |= digitBit(d);
@@ -328,17 +352,18 @@ unsigned digitsLeftIn(const Grid& grid, const Implications& from, int cell) {
 // Naked pairs on the grid the offs so far leave: two cells of a unit left with the same two
 // candidates take them both, so those digits are off in the rest of the unit, caused by the
 // offs that left the two cells with the pair.
-bool deriveNakedPairs(const Grid& grid, Implications* out) {
+bool deriveNakedPairs(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     Potential causes[maxCauses];
     for (int unit = 0; unit < unitCount && out->contradiction < 0; ++unit) {
         const CellSet cells = unitSet(unit);
         forEachCell(cells, [&](int first) {
             if (grid.value[first] != 0 || out->contradiction >= 0) return;
-            const unsigned pair = digitsLeftIn(grid, *out, first);
+            const unsigned pair = digitsLeftIn(grid, start, first);
             if (digitCount(pair) != 2) return;
             forEachCell(cells, [&](int second) {
-                if (second <= first || grid.value[second] != 0 || digitsLeftIn(grid, *out, second) != pair) return;
+                if (second <= first || grid.value[second] != 0 || digitsLeftIn(grid, start, second) != pair)
+                    return;
                 int causeCount = 0;
                 for (const int cell : {first, second})
                     forEachDigit(grid.candidates[cell] & ~pair, [&](int d) {
@@ -347,7 +372,8 @@ bool deriveNakedPairs(const Grid& grid, Implications* out) {
                 forEachCell(cells, [&](int cell) {
                     if (cell == first || cell == second || grid.value[cell] != 0) return;
                     forEachDigit(grid.candidates[cell] & pair, [&](int d) {
-                        if (!out->off[d - 1].has(cell)) derive(out, potentialOf(cell, d, false), causes, causeCount);
+                        if (!out->off[d - 1].has(cell))
+                            derive(out, potentialOf(cell, d, false), causes, causeCount);
                     });
                 });
             });
@@ -359,23 +385,27 @@ bool deriveNakedPairs(const Grid& grid, Implications* out) {
 // X-wings on the grid the offs so far leave: a digit left in the same two columns of two
 // rows (or the same two rows of two columns) is off in the rest of those columns (rows),
 // caused by the offs that emptied the two base units of it.
-bool deriveXWings(const Grid& grid, Implications* out) {
+bool deriveXWings(const Grid& grid, const OffSnapshot& start, Implications* out) {
     const int before = out->count;
     Potential causes[maxCauses];
     for (int digit = 1; digit <= 9 && out->contradiction < 0; ++digit) {
-        const CellSet holders = cellsWith(grid, digit) - out->off[digit - 1];
+        const CellSet holders = cellsWith(grid, digit) - start.off[digit - 1];
         for (const int baseKind : {1, 2}) {  // columns as base first, then rows
             const int baseFirst = baseKind == 1 ? 9 : 18, coverFirst = baseKind == 1 ? 18 : 9;
             for (int a = 0; a < 9; ++a) {
                 const CellSet placesA = holders & unitSet(baseFirst + a);
                 if (placesA.count() != 2) continue;
                 unsigned coversA = 0;
-                forEachCell(placesA, [&](int cell) { coversA |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst); });
+                forEachCell(placesA, [&](int cell) {
+                    coversA |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst);
+                });
                 for (int b = a + 1; b < 9; ++b) {
                     const CellSet placesB = holders & unitSet(baseFirst + b);
                     if (placesB.count() != 2) continue;
                     unsigned coversB = 0;
-                    forEachCell(placesB, [&](int cell) { coversB |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst); });
+                    forEachCell(placesB, [&](int cell) {
+                        coversB |= 1u << (geometry.cellUnits[cell][3 - baseKind] - coverFirst);
+                    });
                     if (coversA != coversB) continue;
                     CellSet cover{}, base = unitSet(baseFirst + a) | unitSet(baseFirst + b);
                     for (int k = 0; k < 9; ++k)
@@ -383,8 +413,10 @@ bool deriveXWings(const Grid& grid, Implications* out) {
                     const CellSet removed = (holders & cover) - base;
                     if (removed.empty()) continue;
                     int causeCount = 0;
-                    addOffCauses(*out, base & cellsWith(grid, digit), digit, causes, &causeCount);
-                    forEachCell(removed, [&](int cell) { derive(out, potentialOf(cell, digit, false), causes, causeCount); });
+                    addOffCauses(start, base & cellsWith(grid, digit), digit, causes, &causeCount);
+                    forEachCell(removed, [&](int cell) {
+                        derive(out, potentialOf(cell, digit, false), causes, causeCount);
+                    });
                 }
             }
         }
@@ -392,186 +424,72 @@ bool deriveXWings(const Grid& grid, Implications* out) {
     return out->count > before;
 }
 
-// The inner chains' propagations, and whether a nested search is under way on this thread.
+// The inner steps of a nested pass, and whether a nested search is under way on this thread.
 struct NestedTables {
-    Implications inner;
-    Implications branches[9];
+    InnerHints hints;
 };
 thread_local bool nestedBusy = false;
 
-// The static closures of a grid (defined with the reach tables below).
-void findStaticClosures(const Grid& grid);
-bool closureHolds(Potential assumption, int* count);
-
 // Derives `p` with its causes (as many as leave every potential still to come room for
-// maxCauses), carrying the length `inner` of the inner chain that derived it.
-void deriveWeighted(Implications* out, Potential p, const Potential* causes, int causeCount, int inner) {
+// maxCauses), carrying the length `inner` of the inner chain that derived it and the chain's
+// `signature`.
+void deriveWeighted(Implications* out, Potential p, const Potential* causes, int causeCount, int inner,
+                    std::uint32_t signature) {
     const int before = out->count;
     constexpr int capacity = static_cast<int>(sizeof Implications::causes / sizeof Implications::causes[0]);
     const int room = capacity - out->causeTop - maxCauses * (potentialCount - out->count);
     derive(out, p, causes, causeCount < room ? causeCount : (room > 0 ? room : 0));
     if (out->count == before || inner <= 0 || out->weightedCount >= Implications::maxWeighted) return;
     out->weighted[out->weightedCount] = p;
+    out->weightSignature[out->weightedCount] = signature;
     out->weight[out->weightedCount++] = static_cast<std::uint16_t>(inner);
-}
-
-// Adds `cause` to the `*causeCount` causes unless it is there already or they are full.
-void addCause(Potential cause, Potential* causes, int* causeCount) {
-    if (*causeCount >= maxNestedCauses) return;
-    for (int c = 0; c < *causeCount; ++c)
-        if (causes[c] == cause) return;
-    causes[(*causeCount)++] = cause;
-}
-
-// The unit of `cell` (block, row, column) that holds every cell of `others`, or -1.
-int unitHolding(int cell, CellSet others) {
-    for (const int kind : unitKindOrder) {
-        const int unit = geometry.cellUnits[cell][kind];
-        if ((others & unitSet(unit)) == others) return unit;
-    }
-    return -1;
-}
-
-// The causes of a nested conclusion: the offs of `from` that the links of the inner chain
-// to `target` (and `other`, when a potential) relied on. An inner chain runs on the grid
-// `from` left (`reduced`): a cell that takes its last candidate relied on the offs of its
-// other candidates, a unit that takes its last place for a digit on the offs of its other
-// places; a cell or unit that was left so by `from` depends on those offs.
-int nestedCauses(const Grid& grid, const Grid& reduced, const Implications& from, const Implications& inner,
-                 Potential target, int other, Potential* causes, int causeCount) {
-    std::uint64_t seen[(potentialCount + 63) / 64] = {};
-    Potential stack[potentialCount];
-    int top = 0;
-    const auto push = [&](Potential p) {
-        const std::uint64_t bit = std::uint64_t{1} << (p & 63);
-        if (seen[p >> 6] & bit) return;
-        seen[p >> 6] |= bit;
-        stack[top++] = p;
-    };
-    push(target);
-    if (other >= 0) push(static_cast<Potential>(other));
-    while (top > 0) {
-        const Potential p = stack[--top];
-        const int first = inner.causeStart[p], count = inner.causeCount[p];
-        for (int k = 0; k < count; ++k) push(inner.causes[first + k]);
-        if (!isOn(p) || count == 0) continue;
-        const int cell = cellOf(p), digit = digitOf(p);
-        CellSet causeCells{};
-        for (int k = 0; k < count; ++k) causeCells.add(cellOf(inner.causes[first + k]));
-        if (causeCells.count() == 1 && causeCells.has(cell)) {
-            forEachDigit(grid.candidates[cell] & ~reduced.candidates[cell], [&](int d) {
-                if (from.off[d - 1].has(cell)) addCause(potentialOf(cell, d, false), causes, &causeCount);
-            });
-            continue;
-        }
-        const int unit = unitHolding(cell, causeCells);
-        if (unit < 0) continue;
-        forEachCell((cellsWith(grid, digit) - cellsWith(reduced, digit)) & unitSet(unit) & from.off[digit - 1],
-                    [&](int place) { addCause(potentialOf(place, digit, false), causes, &causeCount); });
-    }
-    return causeCount;
 }
 
 // The grid the implications so far leave: their offs removed, their ons placed.
 Grid reducedGrid(const Grid& grid, const Implications& from) {
     Grid reduced = grid;
-    for (int d = 0; d < 9; ++d) forEachCell(from.off[d], [&](int cell) { removeCandidates(&reduced, cell, digitBit(d + 1)); });
+    for (int d = 0; d < 9; ++d)
+        forEachCell(from.off[d], [&](int cell) { removeCandidates(&reduced, cell, digitBit(d + 1)); });
     for (int d = 0; d < 9; ++d)
         forEachCell(from.on[d], [&](int cell) {
-            if (reduced.value[cell] == 0 && (reduced.candidates[cell] & digitBit(d + 1))) placeDigit(&reduced, cell, d + 1);
+            if (reduced.value[cell] == 0 && (reduced.candidates[cell] & digitBit(d + 1)))
+                placeDigit(&reduced, cell, d + 1);
         });
     return reduced;
 }
 
-// Offs that the static chains from each of `count` assumptions on `reduced` all derive are
-// off, caused by the outer offs the links of those chains relied on, and carrying their length.
-void deriveCommonOffs(const Grid& grid, const Grid& reduced, const Potential* assumptions, int count, Implications* out) {
-    Implications* innerBranches = scratchTable<NestedTables>().branches;
-    CellSet common[9];
-    for (int b = 0; b < count; ++b) {
-        if (!propagate(reduced, &assumptions[b], 1, LinkRule::statics, &innerBranches[b])) return;
-        for (int d = 0; d < 9; ++d) common[d] = b == 0 ? innerBranches[0].off[d] : common[d] & innerBranches[b].off[d];
-    }
-    for (int d = 0; d < 9; ++d) {
-        forEachCell(common[d] - out->off[d], [&](int target) {
-            Potential causes[maxNestedCauses];
-            int causeCount = 0;
-            const Potential off = potentialOf(target, d + 1, false);
-            for (int b = 0; b < count; ++b)
-                causeCount = nestedCauses(grid, reduced, *out, innerBranches[b], off, -1, causes, causeCount);
-            // Each branch's chain to the off, less its assumption and the off itself.
-            int inner = -2 * count;
-            for (int b = 0; b < count; ++b) inner += ancestorCount(innerBranches[b], off);
-            deriveWeighted(out, off, causes, causeCount, inner);
-        });
-    }
-}
-
-// Multiple nesting: on `reduced`, what the static chains from every candidate of a cell, or
-// from every place of a digit in a unit, all turn off is off.
-void deriveNestedMultipleChains(const Grid& grid, const Grid& reduced, Implications* out) {
-    Potential assumptions[9];
-    for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
-        if (reduced.value[cell] != 0 || digitCount(reduced.candidates[cell]) < 2) continue;
-        int count = 0;
-        forEachDigit(reduced.candidates[cell], [&](int digit) { assumptions[count++] = potentialOf(cell, digit, true); });
-        deriveCommonOffs(grid, reduced, assumptions, count, out);
-        if (workBudgetSpent()) return;
-    }
-    for (int unit = 0; unit < unitCount && out->contradiction < 0; ++unit) {
-        for (int digit = 1; digit <= 9; ++digit) {
-            const CellSet places = cellsWith(reduced, digit) & unitSet(unit);
-            if (places.count() < 2) continue;
-            int count = 0;
-            forEachCell(places, [&](int place) { assumptions[count++] = potentialOf(place, digit, true); });
-            deriveCommonOffs(grid, reduced, assumptions, count, out);
+// Derives what the inner hints `find` finds on `reduced` (the grid `out` leaves) remove,
+// easiest first, each carrying its length; a candidate already off is not derived again.
+template <typename Find>
+void deriveInnerHints(const Grid& grid, const Grid& reduced, Find find, Implications* out) {
+    InnerHints& hints = scratchTable<NestedTables>().hints;
+    propagationWork += find(grid, reduced, out->off, &hints);
+    for (int k = 0; k < hints.count && out->contradiction < 0; ++k) {
+        InnerHint& hint = hints.hints[hints.order[k]];
+        for (int r = 0; r < hint.removedCount; ++r) {
+            const Potential p = hints.removed[hint.removedStart + r];
+            if (out->has(p)) continue;
+            if (hint.branchCount != 0) completeInnerHint(grid, reduced, out->off, &hint);
+            deriveWeighted(out, p, hint.causes, hint.causeCount, hint.length, hint.signature);
         }
-        if (workBudgetSpent()) return;
     }
 }
 
-// Nested chains: on the grid the implications so far leave, each candidate left is assumed
-// on, then off, and followed with the inner rule; a contradiction sets the opposite (off, or
-// on: the cell takes the digit), caused by the outer offs the inner chain's links relied on
-// (see nestedCauses). The inner chain's length counts in every outer chain through what it
-// set: the potentials behind each side of its contradiction, those behind both counted
-// twice, less the assumption and the candidate itself on each side (the reference's ratings
-// of these chains come out so).
+// Nested chains, once the links and the (+) rules have nothing left to follow: on the grid
+// the implications so far leave, what the inner chains prove: static chains (nested over
+// forcing chains), then, when they find nothing, static cell and region chains (over
+// multiple forcing chains), or dynamic chains (over dynamic forcing chains).
 bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
     if (nestedBusy) return false;
     const int before = out->count;
     const Grid reduced = reducedGrid(grid, *out);
-    const LinkRule inner = rule == LinkRule::nestedDynamic ? LinkRule::dynamics : LinkRule::statics;
-    // Static inner chains: only those whose closure holds a contradiction are followed (the
-    // others spend the work their propagation would have).
-    if (inner == LinkRule::statics) findStaticClosures(reduced);
-    Implications& nestedScratch = scratchTable<NestedTables>().inner;
     nestedBusy = true;
-    for (int cell = 0; cell < cellCount && out->contradiction < 0; ++cell) {
-        if (reduced.value[cell] != 0) continue;
-        forEachDigit(reduced.candidates[cell], [&](int digit) {
-            for (const bool on : {true, false}) {
-                const Potential assumption = potentialOf(cell, digit, on);
-                if (out->contradiction >= 0 || out->has(opposite(assumption))) continue;
-                int reached = 0;
-                if (inner == LinkRule::statics && closureHolds(assumption, &reached)) {
-                    propagationWork += reached;
-                    spendWork(reached);
-                    continue;
-                }
-                if (propagate(reduced, &assumption, 1, inner, &nestedScratch)) continue;
-                Potential causes[maxNestedCauses];
-                const Potential bad = static_cast<Potential>(nestedScratch.contradiction * 2);
-                const int causeCount = nestedCauses(grid, reduced, *out, nestedScratch, bad, bad + 1, causes, 0);
-                const int innerLength =
-                    ancestorCount(nestedScratch, bad) + ancestorCount(nestedScratch, opposite(bad)) - 4;
-                deriveWeighted(out, opposite(assumption), causes, causeCount, innerLength);
-            }
-        });
-        if (workBudgetSpent()) break;
-    }
+    if (rule == LinkRule::nestedDynamic)
+        deriveInnerHints(grid, reduced, findDynamicInnerHints, out);
+    else
+        deriveInnerHints(grid, reduced, findStaticInnerHints, out);
     if (rule == LinkRule::nestedMultiple && out->count == before && !workBudgetSpent())
-        deriveNestedMultipleChains(grid, reduced, out);
+        deriveInnerHints(grid, reduced, findMultipleInnerHints, out);
     nestedBusy = false;
     return out->count > before;
 }
@@ -580,13 +498,16 @@ bool deriveNested(const Grid& grid, LinkRule rule, Implications* out) {
 // derived anything.
 bool deriveBeyondLinks(const Grid& grid, LinkRule rule, Implications* out) {
     if (rule < LinkRule::dynamicPlus) return false;
-    if (deriveLocked(grid, out) || deriveHiddenPairs(grid, out) || deriveNakedPairs(grid, out) || deriveXWings(grid, out))
+    const OffSnapshot start = snapshotOffs(*out);
+    if (deriveLocked(grid, start, out) || deriveHiddenPairs(grid, start, out) ||
+        deriveNakedPairs(grid, start, out) || deriveXWings(grid, start, out))
         return true;
     return rule != LinkRule::dynamicPlus && deriveNested(grid, rule, out);
 }
 
 // propagate, without the same-digit memo.
-bool propagateAll(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out) {
+bool propagateAll(const Grid& grid, const Potential* assumptions, int count, LinkRule rule,
+                  Implications* out) {
     for (int d = 0; d < 9; ++d) out->on[d] = out->off[d] = out->applied[d] = CellSet{};
     const GridCounts& counts = countsOf(grid);
     if (rule != LinkRule::statics) {
@@ -626,8 +547,8 @@ bool propagateAll(const Grid& grid, const Potential* assumptions, int count, Lin
 // (most of them) give the same records on the next grid.
 struct DigitMemo {
     static constexpr int space = 1 << 15;
-    CellSet cells = {};                        // the digit's cells the records hold for
-    std::int32_t start[cellCount][2] = {};     // [cell][on] into words, -1 for none
+    CellSet cells = {};                     // the digit's cells the records hold for
+    std::int32_t start[cellCount][2] = {};  // [cell][on] into words, -1 for none
     int top = 0;
     std::uint16_t words[space] = {};
 };
@@ -688,8 +609,10 @@ void keepRecord(const Implications& from, Potential assumption, long work, const
     *start = -1;
     if (table->recordTop + recordSize(from) > ReachTable::recordSpace) return;
     *start = table->recordTop;
-    table->recordWork[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)] = static_cast<std::int32_t>(work);
-    table->recordTop = static_cast<int>(writeRecord(from, &table->records[table->recordTop]) - table->records);
+    table->recordWork[cellOf(assumption)][digitOf(assumption) - 1][isOn(assumption)] =
+        static_cast<std::int32_t>(work);
+    table->recordTop =
+        static_cast<int>(writeRecord(from, &table->records[table->recordTop]) - table->records);
 }
 
 // Propagates `assumption` into `scratch` and keeps its reach and its record.
@@ -714,7 +637,11 @@ struct StaticClosures {
     bool onStack[potentialCount] = {};
     Potential stack[potentialCount] = {};
     int stackTop = 0, nextIndex = 0, componentCount = 0;
-    Reach closure[potentialCount] = {};  // per component
+    Reach closure[potentialCount] = {};      // per component
+    bool leaf[potentialCount] = {};          // an off potential that leads nowhere: its closure is itself
+    bool clash[potentialCount] = {};         // per component: its closure holds a candidate both on and off
+    std::int16_t size[potentialCount] = {};  // per component: the potentials of its closure
+    GridSnapshot grid;                       // the grid the closures are of
 };
 
 StaticClosures& closures() { return scratchTable<StaticClosures>(); }
@@ -724,11 +651,14 @@ template <typename Visit>
 void forEachStaticLink(const Grid& grid, const GridCounts& counts, Potential p, Visit visit) {
     const int cell = cellOf(p), digit = digitOf(p);
     if (isOn(p)) {
-        forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) { visit(potentialOf(cell, other, false)); });
-        forEachCell(cellsWith(grid, digit) & peersOf(cell), [&](int peer) { visit(potentialOf(peer, digit, false)); });
+        forEachDigit(grid.candidates[cell] & ~digitBit(digit),
+                     [&](int other) { visit(potentialOf(cell, other, false)); });
+        forEachCell(cellsWith(grid, digit) & peersOf(cell),
+                    [&](int peer) { visit(potentialOf(peer, digit, false)); });
         return;
     }
-    if (counts.digits[cell] == 2) visit(potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true));
+    if (counts.digits[cell] == 2)
+        visit(potentialOf(cell, lowestDigit(grid.candidates[cell] & ~digitBit(digit)), true));
     for (const int kind : unitKindOrder) {
         const int unit = geometry.cellUnits[cell][kind];
         if (counts.places[digit - 1][unit] != 2) continue;
@@ -774,17 +704,52 @@ void connectStatic(const Grid& grid, const GridCounts& counts, Potential p) {
     for (int k = bottom; k < top; ++k)
         forEachStaticLink(grid, counts, c.stack[k], [&](Potential q) {
             // A potential already reached brings nothing new: its closure lies inside.
-            const CellSet* side = isOn(q) ? reach.on : reach.off;
-            if (!side[digitOf(q) - 1].has(cellOf(q))) addToReach(&reach, c.closure[c.component[q]]);
+            CellSet* side = isOn(q) ? reach.on : reach.off;
+            if (side[digitOf(q) - 1].has(cellOf(q))) return;
+            if (c.leaf[q])
+                side[digitOf(q) - 1].add(cellOf(q));
+            else
+                addToReach(&reach, c.closure[c.component[q]]);
         });
     c.stackTop = bottom;
+    bool clash = false;
+    int size = 0;
+    for (int d = 0; d < 9; ++d) {
+        clash = clash || !(reach.on[d] & reach.off[d]).empty();
+        size += reach.on[d].count() + reach.off[d].count();
+    }
+    c.clash[id] = clash;
+    c.size[id] = static_cast<std::int16_t>(size);
 }
 
+}  // namespace
+
 void findStaticClosures(const Grid& grid) {
-    const GridCounts& counts = countsOf(grid);
     StaticClosures& c = closures();
+    if (isSnapshotOf(c.grid, grid)) return;
+    takeSnapshot(grid, &c.grid);
+    const GridCounts& counts = countsOf(grid);
     for (std::int16_t& index : c.index) index = -1;
     c.stackTop = c.nextIndex = c.componentCount = 0;
+    // The off potentials that lead nowhere (neither a cell of two candidates nor a unit with
+    // two places): components of their own, made here without a walk.
+    for (int cell = 0; cell < cellCount; ++cell)
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            const Potential off = potentialOf(cell, digit, false);
+            bool leadsOn = counts.digits[cell] == 2;
+            for (int kind = 0; kind < 3 && !leadsOn; ++kind)
+                leadsOn = counts.places[digit - 1][geometry.cellUnits[cell][kind]] == 2;
+            c.leaf[off] = !leadsOn;
+            c.leaf[opposite(off)] = false;
+            if (leadsOn) return;
+            const int id = c.componentCount++;
+            c.index[off] = c.lowLink[off] = static_cast<std::int16_t>(c.nextIndex++);
+            c.component[off] = static_cast<std::int16_t>(id);
+            c.closure[id] = Reach{};
+            c.closure[id].off[digit - 1].add(cell);
+            c.clash[id] = false;
+            c.size[id] = 1;
+        });
     for (int cell = 0; cell < cellCount; ++cell)
         forEachDigit(grid.candidates[cell], [&](int digit) {
             for (const bool on : {true, false}) {
@@ -798,15 +763,17 @@ void findStaticClosures(const Grid& grid) {
 // candidate both on and off; its size in `*count` (what propagate would derive).
 bool closureHolds(Potential assumption, int* count) {
     const StaticClosures& c = closures();
-    const Reach& closure = c.closure[c.component[assumption]];
-    bool clash = false;
-    *count = 0;
-    for (int d = 0; d < 9; ++d) {
-        clash = clash || !(closure.on[d] & closure.off[d]).empty();
-        *count += closure.on[d].count() + closure.off[d].count();
-    }
-    return !clash;
+    const int component = c.component[assumption];
+    *count = c.size[component];
+    return !c.clash[component];
 }
+
+const Reach& staticClosure(Potential p) {
+    const StaticClosures& c = closures();
+    return c.closure[c.component[p]];
+}
+
+namespace {
 
 // The reach of `assumption` under static links, from its closure when that holds no
 // contradiction (else propagated into `scratch`), with the work propagate spends.
@@ -832,7 +799,8 @@ bool fillStaticReachTable(const Grid& grid, bool withOff, Implications* scratch,
         forEachDigit(grid.candidates[cell], [&](int digit) {
             table->recordStart[cell][digit - 1][0] = table->recordStart[cell][digit - 1][1] = -1;
             fillStaticReach(grid, potentialOf(cell, digit, true), scratch, &table->on[cell][digit - 1]);
-            if (withOff) fillStaticReach(grid, potentialOf(cell, digit, false), scratch, &table->off[cell][digit - 1]);
+            if (withOff)
+                fillStaticReach(grid, potentialOf(cell, digit, false), scratch, &table->off[cell][digit - 1]);
         });
         if (workBudgetSpent()) return false;
     }
@@ -846,16 +814,24 @@ bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications*
     table->recordTop = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         forEachDigit(grid.candidates[cell], [&](int digit) {
-            fillReach(grid, potentialOf(cell, digit, true), rule, scratch, &table->on[cell][digit - 1], table);
-            if (withOff) fillReach(grid, potentialOf(cell, digit, false), rule, scratch, &table->off[cell][digit - 1], table);
-            else table->recordStart[cell][digit - 1][0] = -1;
+            fillReach(grid, potentialOf(cell, digit, true), rule, scratch, &table->on[cell][digit - 1],
+                      table);
+            if (withOff)
+                fillReach(grid, potentialOf(cell, digit, false), rule, scratch, &table->off[cell][digit - 1],
+                          table);
+            else
+                table->recordStart[cell][digit - 1][0] = -1;
         });
         if (workBudgetSpent()) return false;
     }
     return true;
 }
 
-bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out) {
+namespace {
+
+// recall, spending the kept propagation's work when `charge`.
+bool recallCharged(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+                   Implications* out, bool charge) {
     const int cell = cellOf(assumption), digit = digitOf(assumption), on = isOn(assumption);
     const std::int32_t start = table.recordStart[cell][digit - 1][on];
     if (start < 0) {
@@ -870,10 +846,24 @@ bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTa
         out->off[d] = reach.off[d];
     }
     readRecord(&table.records[start], out);
-    const long work = table.recordWork[cell][digit - 1][on];
-    propagationWork += work;
-    spendWork(work);
+    if (charge) {
+        const long work = table.recordWork[cell][digit - 1][on];
+        propagationWork += work;
+        spendWork(work);
+    }
     return out->contradiction < 0;
+}
+
+}  // namespace
+
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+            Implications* out) {
+    return recallCharged(grid, assumption, rule, table, out, true);
+}
+
+bool restore(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+             Implications* out) {
+    return recallCharged(grid, assumption, rule, table, out, false);
 }
 
 bool shareAny(const Reach* const* reaches, int count) {
@@ -901,7 +891,16 @@ struct PotentialMarks {
     }
 };
 
-int countUnmarkedAncestors(const Implications& from, Potential target, PotentialMarks* marks) {
+// True when `signature` was not in `counted` yet (then it is).
+bool countInnerChain(InnerChainsCounted* counted, std::uint32_t signature) {
+    for (int k = 0; k < counted->count; ++k)
+        if (counted->signature[k] == signature) return false;
+    if (counted->count < Implications::maxWeighted) counted->signature[counted->count++] = signature;
+    return true;
+}
+
+int countUnmarkedAncestors(const Implications& from, Potential target, PotentialMarks* marks,
+                           InnerChainsCounted* innerChains) {
     Potential stack[potentialCount];
     int top = 0, counted = 0;
     if (marks->mark(target)) stack[top++] = target;
@@ -909,7 +908,8 @@ int countUnmarkedAncestors(const Implications& from, Potential target, Potential
         const Potential p = stack[--top];
         ++counted;
         for (int k = 0; k < from.weightedCount; ++k)
-            if (from.weighted[k] == p) counted += from.weight[k];
+            if (from.weighted[k] == p && countInnerChain(innerChains, from.weightSignature[k]))
+                counted += from.weight[k];
         for (int k = 0; k < from.causeCount[p]; ++k) {
             const Potential cause = from.causes[from.causeStart[p] + k];
             if (marks->mark(cause)) stack[top++] = cause;
@@ -920,14 +920,39 @@ int countUnmarkedAncestors(const Implications& from, Potential target, Potential
 
 }  // namespace
 
-int ancestorCount(const Implications& from, Potential target) {
+int ancestorCount(const Implications& from, Potential target, InnerChainsCounted* counted) {
     PotentialMarks marks;
-    return countUnmarkedAncestors(from, target, &marks);
+    return countUnmarkedAncestors(from, target, &marks, counted);
 }
 
-int ancestorCount(const Implications& from, Potential first, Potential second) {
+int ancestorCount(const Implications& from, Potential target) {
+    InnerChainsCounted counted;
+    return ancestorCount(from, target, &counted);
+}
+
+int ancestorCount(const Implications& from, Potential target, std::uint32_t* signature) {
     PotentialMarks marks;
-    return countUnmarkedAncestors(from, first, &marks) + countUnmarkedAncestors(from, second, &marks);
+    Potential stack[potentialCount];
+    int top = 0, counted = 0;
+    std::uint32_t sum = 0;
+    marks.mark(target);
+    stack[top++] = target;
+    while (top > 0) {
+        const Potential p = stack[--top];
+        ++counted;
+        // A sum of mixed words does not depend on the order the potentials are met in.
+        std::uint32_t word = (static_cast<std::uint32_t>(p) + 1u) * 2654435761u;
+        word ^= word >> 15;
+        sum += word * 2246822519u;
+        for (int k = 0; k < from.weightedCount; ++k)
+            if (from.weighted[k] == p) counted += from.weight[k];
+        for (int k = 0; k < from.causeCount[p]; ++k) {
+            const Potential cause = from.causes[from.causeStart[p] + k];
+            if (marks.mark(cause)) stack[top++] = cause;
+        }
+    }
+    *signature = *signature * 16777619u + sum;
+    return counted;
 }
 
 }  // namespace rater

@@ -10,11 +10,12 @@
 //               two candidates, a unit with two places); dynamic links also count what the
 //               assumptions so far have turned off.
 // The (+) rules go further once nothing is left to follow: pointing and claiming, then hidden
-// pairs, then naked pairs, then X-wings, on the grid the assumptions left (each removal
-// caused by the offs that made the pattern), then, for nested chains, every candidate left
-// whose own chains (static or dynamic) on that grid contradict is off, and (multiple
-// nesting) what the static chains from every candidate of a cell, or every place of a digit
-// in a unit, all turn off is off; such an off carries the length of the inner chains.
+// pairs, then naked pairs, then X-wings, on the grid the assumptions left as each pass began
+// (each removal caused by the offs that made the pattern), then, for nested chains, what the
+// chains of a lower rung remove on that grid (inner_hints.h): its static chains and cycles,
+// then, when they remove nothing, its static cell and region chains (multiple nesting), or
+// its dynamic chains (dynamic nesting). Such an off is caused by the outer offs the inner
+// chain relied on and carries the inner chain's length.
 // A contradiction is a candidate derived both on and off. Every derived potential keeps its
 // causes, so the chain that led to it can be measured (its ancestors, plus the inner
 // lengths they carry) and written out.
@@ -47,13 +48,13 @@ constexpr Potential opposite(Potential p) { return static_cast<Potential>(p ^ 1)
 
 /// How far the links reach.
 enum class LinkRule : std::uint8_t {
-    sameDigit,  // Nishio: one digit only (its peers and the places left in its units), dynamic
-    statics,    // what the grid shows: bivalue cells, units with two places for a digit
-    dynamics,   // what the grid shows after the assumptions' removals
+    sameDigit,       // Nishio: one digit only (its peers and the places left in its units), dynamic
+    statics,         // what the grid shows: bivalue cells, units with two places for a digit
+    dynamics,        // what the grid shows after the assumptions' removals
     dynamicPlus,     // dynamic, and when nothing is left to follow, pointing, claiming, hidden pairs
-    nestedStatic,    // dynamic (+), and then a candidate whose static chains contradict is off
-    nestedMultiple,  // nested static, and what static cell and region chains imply
-    nestedDynamic,   // dynamic (+), and then a candidate whose dynamic chains contradict is off
+    nestedStatic,    // dynamic (+), and then what static chains and cycles remove
+    nestedMultiple,  // nested static, and then what static cell and region chains remove
+    nestedDynamic,   // dynamic (+), and then what dynamic chains remove
 };
 
 /// The potentials that follow from a set of assumptions, with the causes of each.
@@ -66,21 +67,23 @@ struct Implications {
     std::uint8_t placesLeft[9][unitCount] = {};  // per digit and unit, places not yet followed off
     Potential pending[2][9 * cellCount] = {};
     int pendingCount[2] = {};
-    int contradiction = {};      // the first candidate found both on and off (as potential >> 1), or -1
-    int count = {};              // potentials derived (assumptions included)
-    Potential order[potentialCount] = {};                // in the order derived
-    std::uint16_t causeStart[potentialCount] = {};      // into causes, for each derived potential
+    int contradiction = {};  // the first candidate found both on and off (as potential >> 1), or -1
+    int count = {};          // potentials derived (assumptions included)
+    Potential order[potentialCount] = {};           // in the order derived
+    std::uint16_t causeStart[potentialCount] = {};  // into causes, for each derived potential
     std::uint8_t causeCount[potentialCount] = {};
     Potential causes[potentialCount * 16] = {};  // 16 causes each at most, a nested conclusion
                                                  // up to 64 while the others keep room for 16
     int causeTop = {};
     // Potentials derived by an inner chain (nested rules), with the inner chain's length,
     // which counts in the length of every chain through them (past maxWeighted of them, the
-    // rest count as plain potentials).
-    static constexpr int maxWeighted = 256;
+    // rest count as plain potentials), and a signature of the inner chain: a step counts
+    // each inner chain once, however many of its potentials, branches or sides go through it.
+    static constexpr int maxWeighted = 512;
     int weightedCount = {};
     Potential weighted[maxWeighted] = {};
     std::uint16_t weight[maxWeighted] = {};
+    std::uint32_t weightSignature[maxWeighted] = {};
 
     bool has(Potential p) const {
         const CellSet* side = isOn(p) ? on : off;
@@ -118,7 +121,14 @@ bool fillReachTable(const Grid& grid, LinkRule rule, bool withOff, Implications*
 /// propagate(grid, &assumption, 1, rule, out) where `table` was filled for `grid` and `rule`:
 /// the same result and the same work spent, restored from the table when it kept the
 /// propagation. Returns false when a contradiction was found.
-bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table, Implications* out);
+/// recall for a finder that has paid for the propagations of the table already (a nested
+/// pass, which fills its table once and reads it back): restoring spends no work; a
+/// propagation the table did not keep is made and spends its own.
+bool restore(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+             Implications* out);
+
+bool recall(const Grid& grid, Potential assumption, LinkRule rule, const ReachTable& table,
+            Implications* out);
 
 /// True when the `count` reaches share a potential.
 bool shareAny(const Reach* const* reaches, int count);
@@ -128,12 +138,36 @@ bool shareAny(const Reach* const* reaches, int count);
 /// derived. Returns false when a contradiction was found (see `out->contradiction`).
 bool propagate(const Grid& grid, const Potential* assumptions, int count, LinkRule rule, Implications* out);
 
+/// Works out the static closures of `grid`: what each potential reaches by static links
+/// (nothing to do when they are of the same candidates already). Afterwards, until the next
+/// call on this thread, closureHolds and staticClosure tell of each potential.
+void findStaticClosures(const Grid& grid);
+
+/// True when what `assumption` reaches by static links on the grid of the last
+/// findStaticClosures holds no candidate both on and off: then no static chain leads from it
+/// to its opposite. `*count` gets the number of potentials it reaches.
+bool closureHolds(Potential assumption, int* count);
+
+/// What `p` reaches by static links on the grid of the last findStaticClosures (its `holds`
+/// member is not kept: see closureHolds).
+const Reach& staticClosure(Potential p);
+
+/// The inner chains a step has counted so far (see Implications::weightSignature).
+struct InnerChainsCounted {
+    int count = 0;
+    std::uint32_t signature[Implications::maxWeighted];
+};
+
 /// The number of distinct potentials `target` depends on, itself included (assumptions too),
-/// plus the inner chain lengths those potentials carry.
-/// None: `target` must be derived in `from`.
+/// plus the lengths of the inner chains those potentials carry that `counted` does not hold
+/// yet (then added to it). None: `target` must be derived in `from`.
+int ancestorCount(const Implications& from, Potential target, InnerChainsCounted* counted);
+
+/// ancestorCount of one chain alone.
 int ancestorCount(const Implications& from, Potential target);
 
-/// The potentials the two targets depend on together (a contradiction's two sides).
-int ancestorCount(const Implications& from, Potential first, Potential second);
+/// ancestorCount of one chain alone, and a signature of its potentials (as a set), what tells
+/// the chain from another, added to `*signature`.
+int ancestorCount(const Implications& from, Potential target, std::uint32_t* signature);
 
 }  // namespace rater

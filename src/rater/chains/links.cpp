@@ -57,19 +57,22 @@ namespace {
 
 // Appends the off nodes of `digit` in `cells` to `list` from `at`, lowest cell first; returns the new end.
 int appendOffNodes(CellSet cells, int digit, std::int16_t* list, int at) {
-    forEachCell(cells, [&](int cell) { list[at++] = static_cast<std::int16_t>(nodeOf(candidateOf(cell, digit), false)); });
+    forEachCell(cells, [&](int cell) {
+        list[at++] = static_cast<std::int16_t>(nodeOf(candidateOf(cell, digit), false));
+    });
     return at;
 }
 
 // Appends the on node `node`'s implications to both lists from `at`; returns the new end.
-int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kinds, int node, ImplicationGraph* graph,
-                         int at) {
+int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kinds, int node,
+                         ImplicationGraph* graph, int at) {
     const int candidate = candidateOfNode(node);
     const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
     if (kinds == allLinks)
         forEachDigit(grid.candidates[cell] & ~digitBit(digit), [&](int other) {
             if (!leadsOn(links, candidateOf(cell, other), kinds)) return;
-            graph->byCell[at] = graph->byUnit[at] = static_cast<std::int16_t>(nodeOf(candidateOf(cell, other), false));
+            graph->byCell[at] = graph->byUnit[at] =
+                static_cast<std::int16_t>(nodeOf(candidateOf(cell, other), false));
             ++at;
         });
     const CellSet leading = cellsWith(grid, digit) & links.strongCells[kinds][digit - 1];
@@ -120,7 +123,8 @@ void updateUnitGraph(const Grid& grid, const LinkTable& links, unsigned digits, 
         int at = (digit - 1) * cellCount * maxUnitImplications;
         for (int cell = 0; cell < cellCount; ++cell) {
             const int off = nodeOf(candidateOf(cell, digit), false), on = off + 1;
-            graph->begin[off] = graph->end[off] = graph->begin[on] = graph->end[on] = static_cast<std::uint16_t>(at);
+            graph->begin[off] = graph->end[off] = graph->begin[on] = graph->end[on] =
+                static_cast<std::uint16_t>(at);
             if (!(grid.candidates[cell] & digitBit(digit))) continue;
             at = appendCandidateImplications(grid, links, unitLinks, candidateOf(cell, digit), graph, at);
         }

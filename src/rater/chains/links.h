@@ -100,7 +100,8 @@ void forEachImplication(const Grid& grid, const LinkTable& links, int node, unsi
                     [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
         return;
     }
-    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0) visit(nodeOf(links.cellPartner[candidate], true));
+    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0)
+        visit(nodeOf(links.cellPartner[candidate], true));
     if (kinds & unitLinks)
         for (int k = 0; k < 3; ++k)
             if (links.unitPartner[candidate][k] >= 0) visit(nodeOf(links.unitPartner[candidate][k], true));

@@ -27,7 +27,8 @@ struct MultipleTables {
 constexpr int unitKindOrder[3] = {0, 2, 1};
 
 // The `count` assumptions in full, for their chains (kept from the reach pass when it could).
-void followBranches(const Grid& grid, LinkRule rule, const ReachTable& reach, const Potential* assumptions, int count) {
+void followBranches(const Grid& grid, LinkRule rule, const ReachTable& reach, const Potential* assumptions,
+                    int count) {
     Implications* branches = scratchTable<MultipleTables>().branches;
     for (int k = 0; k < count; ++k) recall(grid, assumptions[k], rule, reach, &branches[k]);
 }
@@ -47,12 +48,13 @@ bool findCellChains(const Grid& grid, LinkRule rule, const ReachTable& reach, in
         });
         if (!shareAny(reaches, count)) continue;
         followBranches(grid, rule, reach, assumptions, count);
-        offerCommonConclusions(scratchTable<MultipleTables>().branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
-            setChainConclusion(step, technique, rating, conclusion);
-            setChainSource(step, cell, 0, true);
-            step->variant = cellSource;
-            setChainEnd(step, conclusion);
-        });
+        offerCommonConclusions(scratchTable<MultipleTables>().branches, count, base, -2, choice,
+                               [&](Potential conclusion, int rating) {
+                                   setChainConclusion(step, technique, rating, conclusion);
+                                   setChainSource(step, cell, 0, true);
+                                   step->variant = cellSource;
+                                   setChainEnd(step, conclusion);
+                               });
         if (workBudgetSpent()) return false;
     }
     return choice->found;
@@ -77,13 +79,14 @@ bool findRegionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
                 });
                 if (!shareAny(reaches, count)) continue;
                 followBranches(grid, rule, reach, assumptions, count);
-                offerCommonConclusions(scratchTable<MultipleTables>().branches, count, base, -2, choice, [&](Potential conclusion, int rating) {
-                    setChainConclusion(step, technique, rating, conclusion);
-                    setChainSource(step, cell, digit, true);
-                    step->variant = regionSource;
-                    step->unit = unit;
-                    setChainEnd(step, conclusion);
-                });
+                offerCommonConclusions(scratchTable<MultipleTables>().branches, count, base, -2, choice,
+                                       [&](Potential conclusion, int rating) {
+                                           setChainConclusion(step, technique, rating, conclusion);
+                                           setChainSource(step, cell, digit, true);
+                                           step->variant = regionSource;
+                                           step->unit = unit;
+                                           setChainEnd(step, conclusion);
+                                       });
             }
             if (workBudgetSpent()) return false;
         }
@@ -96,10 +99,11 @@ bool findMultipleChain(const Grid& grid, Step* step) {
     MultipleTables& tables = scratchTable<MultipleTables>();
     const ReachTable& staticReach = tables.reach;
     if (!fillReachTable(grid, LinkRule::statics, false, &tables.branches[0], &tables.reach)) return false;
-    findCellChains(grid, LinkRule::statics, staticReach, 3, multipleBase, Technique::cellForcingChain, &choice, step);
+    findCellChains(grid, LinkRule::statics, staticReach, 3, multipleBase, Technique::cellForcingChain,
+                   &choice, step);
     if (workBudgetSpent()) return false;
-    findRegionChains(grid, LinkRule::statics, staticReach, 3, multipleBase, Technique::regionForcingChain, &choice,
-                     step);
+    findRegionChains(grid, LinkRule::statics, staticReach, 3, multipleBase, Technique::regionForcingChain,
+                     &choice, step);
     return choice.found && !workBudgetSpent();
 }
 

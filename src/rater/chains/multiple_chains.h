@@ -23,8 +23,8 @@ bool findRegionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, 
 /// on, then off, where `reach` shows a contradiction), rated from `base`, and fills `step`
 /// with each it takes. Returns whether `choice` holds a step; false too when the work budget
 /// ran out.
-bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base, Technique technique,
-                             ChainChoice* choice, Step* step);
+bool findContradictionChains(const Grid& grid, LinkRule rule, const ReachTable& reach, int base,
+                             Technique technique, ChainChoice* choice, Step* step);
 
 /// As findContradictionChains for the double chains: what a candidate on and off both derive
 /// (a side that runs into a contradiction with what it derived before it), in the cells of

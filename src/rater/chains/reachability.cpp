@@ -22,9 +22,9 @@ struct TarjanScratch {
     bool onStack[nodeCount];
     std::int16_t stack[nodeCount];  // visited nodes whose component is still open
     int stackSize;
-    std::int16_t callNode[nodeCount];   // the depth-first walk: a node and its next implication
+    std::int16_t callNode[nodeCount];  // the depth-first walk: a node and its next implication
     std::uint16_t callNext[nodeCount];
-    std::int16_t members[nodeCount];    // the nodes by component, in completion order
+    std::int16_t members[nodeCount];  // the nodes by component, in completion order
     std::uint16_t memberBegin[nodeCount + 1];
 };
 
@@ -59,8 +59,10 @@ void visitFrom(const ImplicationGraph& graph, int root, TarjanScratch* t, Reacha
         const int node = t->callNode[depth - 1];
         if (t->callNext[depth - 1] < graph.end[node]) {
             const int next = graph.byCell[t->callNext[depth - 1]++];
-            if (t->index[next] < 0) enter(next);
-            else if (t->onStack[next]) t->low[node] = std::min(t->low[node], t->index[next]);
+            if (t->index[next] < 0)
+                enter(next);
+            else if (t->onStack[next])
+                t->low[node] = std::min(t->low[node], t->index[next]);
             continue;
         }
         if (t->low[node] == t->index[node]) closeComponent(t, reach, node, memberCount);
@@ -132,14 +134,16 @@ void buildReachability(const Grid& grid, const ImplicationGraph& graph, Reachabi
     std::fill(std::begin(reach->component), std::end(reach->component), -1);
     int visits = 0, memberCount = 0, setEnd = 0;
     for (int cell = 0; cell < cellCount; ++cell)
-        forEachDigit(grid.candidates[cell],
-                     [&](int digit) { visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount); });
+        forEachDigit(grid.candidates[cell], [&](int digit) {
+            visitCandidate(graph, cell, digit, &t, reach, &visits, &memberCount);
+        });
     closeGroup(reach, 0, &setEnd);
     closeSets(graph, t, 0, reach);
     std::fill(reach->reachedCount, reach->reachedCount + reach->componentCount, -1);
 }
 
-void updateDigitReachability(const Grid& grid, const ImplicationGraph& graph, unsigned digits, Reachability* reach) {
+void updateDigitReachability(const Grid& grid, const ImplicationGraph& graph, unsigned digits,
+                             Reachability* reach) {
     // Its own scratch, kept from call to call: only the nodes of `digits` are reset here.
     TarjanScratch& t = scratchTable<DigitUpdateScratch>().tarjan;
     forEachDigit(digits, [&](int digit) {

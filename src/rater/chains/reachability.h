@@ -16,13 +16,13 @@ constexpr int componentWords = (nodeCount + 63) / 64;
 /// Components come in groups that no chain leaves (a digit's, over unit links alone; else
 /// one): a component's set holds the components of its group only, bit 0 for the first.
 struct Reachability {
-    int componentCount;                   // one past the last component (of the last group made)
-    std::int16_t component[nodeCount];    // -1 for the nodes of absent candidates and for off
-                                          // nodes that lead nowhere (they are in no list)
+    int componentCount;                 // one past the last component (of the last group made)
+    std::int16_t component[nodeCount];  // -1 for the nodes of absent candidates and for off
+                                        // nodes that lead nowhere (they are in no list)
     std::int16_t componentSize[nodeCount];
-    std::int16_t groupStart[nodeCount];   // per component, its group's first component
-    std::int16_t groupWords[nodeCount];   // per component, the words of its set
-    std::int32_t setStart[nodeCount];     // per component, where its set begins in reaches
+    std::int16_t groupStart[nodeCount];  // per component, its group's first component
+    std::int16_t groupWords[nodeCount];  // per component, the words of its set
+    std::int32_t setStart[nodeCount];    // per component, where its set begins in reaches
     std::uint64_t reaches[nodeCount * componentWords];
     mutable std::int32_t reachedCount[nodeCount];  // per component, reachedNodeCount once
                                                    // asked (-1 before)
@@ -39,7 +39,8 @@ static_assert(9 * maxDigitComponents * maxDigitWords <= nodeCount * componentWor
 
 /// Brings `reach` up to date for `graph` over unit links alone (one group per digit), for the
 /// digits in the mask `digits`; the other digits' components stay as they are. None.
-void updateDigitReachability(const Grid& grid, const ImplicationGraph& graph, unsigned digits, Reachability* reach);
+void updateDigitReachability(const Grid& grid, const ImplicationGraph& graph, unsigned digits,
+                             Reachability* reach);
 
 /// True when a chain over the graph leads from `from` to `to` (both with a component).
 inline bool reaches(const Reachability& reach, int from, int to) {
