@@ -236,22 +236,9 @@ TEST(Practice, EveryTechniqueMadeFromStoredPuzzlesHasSome) {
     }
 }
 
-// Where nonet's rater and the reference part on these puzzles: at the top of the scale, as on
-// some lines of the hardest list (tools/rater-diff/hardest_compare.sh), the reference finds a
-// nested region chain where nonet finds a nested double chain of the same rating, and rates a
-// nested region chain 0.1 higher. nonet's rating and technique there, as they stand.
-struct KnownDifference {
-    const char* key;
-    const char* nonets;  // "RATING TECHNIQUE" by nonet's rater
-};
-const KnownDifference knownDifferences[] = {
-    {"nested_double_chain", "10.4 Dynamic Double Forcing Chains (+ Forcing Chains)"},
-    {"nested_region_chain", "10.2 Dynamic Region Forcing Chains (+ Forcing Chains)"},
-};
-
 // One puzzle of each technique, made by `nonet -s 1 -t KEY`, with the reference rater's rating
 // (data/rated/practice.tsv): nonet's rater gives the same rating and names the same technique,
-// whose key is the one asked, but where a difference is known (and still there).
+// whose key is the one asked.
 TEST(Practice, OnePuzzleOfEachTechniqueRatesAsTheReferenceRatesIt) {
     std::ifstream in(dataPath("rated/practice.tsv"));
     int rows = 0;
@@ -272,12 +259,6 @@ TEST(Practice, OnePuzzleOfEachTechniqueRatesAsTheReferenceRatesIt) {
         char nonets[128];
         std::snprintf(nonets, sizeof nonets, "%d.%d %s", rating.tenths / 10, rating.tenths % 10,
                       rating.technique);
-        const auto known = std::find_if(std::begin(knownDifferences), std::end(knownDifferences),
-                                        [&](const KnownDifference& d) { return fields[1] == d.key; });
-        if (known != std::end(knownDifferences)) {
-            EXPECT_EQ(std::string(nonets), known->nonets) << "a known difference changed: update the list";
-            continue;
-        }
         EXPECT_EQ(std::string(nonets), fields[2] + " " + fields[3]) << "the reference's";
     }
     EXPECT_EQ(rows, 46) << "data/rated/practice.tsv is missing or cut short";
