@@ -2,8 +2,6 @@
 // they meet, and how a step records its chain for the description.
 #pragma once
 
-#include <initializer_list>
-
 #include "rater/chains/chain_rating.h"
 #include "rater/chains/implications.h"
 #include "rater/step.h"
@@ -33,29 +31,22 @@ struct ChainChoice {
 /// both on and off; the conclusion is in links[0] and linkIsOn[0].
 enum ChainSource { assumedSource = 0, cellSource = 1, regionSource = 2, doubleSource = 3 };
 
-/// Offers `choice` every potential that all `count` branches derive, ons first, each kind in
-/// the order the first branch derived them, rated `base` plus the length term of
-/// `lengthOffset` plus the sum of the branches' chains to it (each branch's ancestors, an
-/// inner chain that two branches go through counted once).
+/// Offers `choice` every potential that all `count` branches derive (forEachCommonPotential's
+/// order), rated `base` plus the length term of `lengthOffset` plus the sum of the branches'
+/// chains to it (each branch's ancestors, an inner chain that two branches go through
+/// counted once).
 /// Calls conclude(conclusion, rating) for each that `choice` takes.
 template <typename Conclude>
 void offerCommonConclusions(const Implications* branches, int count, int base, int lengthOffset,
                             ChainChoice* choice, Conclude conclude) {
-    for (const bool on : {true, false}) {
-        const Implications& first = branches[0];
-        for (int k = 0; k < first.count; ++k) {
-            const Potential p = first.order[k];
-            if (isOn(p) != on) continue;
-            bool common = true;
-            for (int b = 1; b < count && common; ++b) common = branches[b].has(p);
-            if (!common) continue;
-            int length = lengthOffset;
-            InnerChainsCounted innerChains;
-            for (int b = 0; b < count; ++b) length += ancestorCount(branches[b], p, &innerChains);
-            const int rating = base + chainLengthTerm(length);
-            if (choice->take(rating, length)) conclude(p, rating);
-        }
-    }
+    forEachCommonPotential(branches, count, [&](Potential p) {
+        int length = lengthOffset;
+        InnerChainsCounted innerChains;
+        for (int b = 0; b < count; ++b) length += ancestorCount(branches[b], p, &innerChains);
+        const int rating = base + chainLengthTerm(length);
+        if (choice->take(rating, length)) conclude(p, rating);
+        return true;
+    });
 }
 
 /// Fills `step` as a forcing chain of `technique` at `rating` whose conclusion is the

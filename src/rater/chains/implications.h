@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "rater/grid.h"
 
@@ -90,6 +91,22 @@ struct Implications {
         return side[digitOf(p) - 1].has(cellOf(p));
     }
 };
+
+/// Calls visit(potential) for every potential that all `count` branches derive, ons first,
+/// each kind in the order the first branch derived them, until visit returns false.
+template <typename Visit>
+void forEachCommonPotential(const Implications* branches, int count, Visit visit) {
+    for (const bool on : {true, false}) {
+        const Implications& first = branches[0];
+        for (int k = 0; k < first.count; ++k) {
+            const Potential p = first.order[k];
+            if (isOn(p) != on) continue;
+            bool common = true;
+            for (int b = 1; b < count && common; ++b) common = branches[b].has(p);
+            if (common && !visit(p)) return;
+        }
+    }
+}
 
 /// What an assumption reaches, without the causes: enough to tell whether branches share a
 /// conclusion before paying for their chains.

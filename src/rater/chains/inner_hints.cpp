@@ -362,6 +362,18 @@ void unitSourceCauses(const Context& c, int unit, int digit, InnerHint* source) 
         [&](int place) { addCause(potentialOf(place, digit, false), source); });
 }
 
+// The removals of a hint that proves `conclusion`: itself when off, else the cell's other
+// candidates.
+void addConclusion(Context* c, InnerHint* hint, Potential conclusion) {
+    if (!isOn(conclusion)) {
+        addRemoved(c->hints, hint, conclusion);
+        return;
+    }
+    const int cell = cellOf(conclusion);
+    forEachDigit(c->reduced->candidates[cell] & ~digitBit(digitOf(conclusion)),
+                 [&](int other) { addRemoved(c->hints, hint, potentialOf(cell, other, false)); });
+}
+
 // The cell or region chain from the `count` assumptions (static chains on the reduced grid):
 // a hint for each potential that every branch derives, ons first, each kind in the order the
 // first branch derived them. `key` tells the order found. Besides its chains, the hint relies
@@ -390,44 +402,19 @@ void addCommonConclusions(Context* c, const Potential* assumptions, int count, c
     // propagate counts its own work.
     for (int b = 0; b < count; ++b)
         propagate(*c->reduced, &assumptions[b], 1, LinkRule::statics, &branches[b]);
-    for (const bool on : {true, false}) {
-        const Implications& first = branches[0];
-        for (int k = 0; k < first.count; ++k) {
-            const Potential p = first.order[k];
-            if (isOn(p) != on) continue;
-            bool common = true;
-            for (int b = 1; b < count && common; ++b) common = branches[b].has(p);
-            if (!common) continue;
-            int length = 0;
-            std::uint32_t signature = 3;
-            for (int b = 0; b < count; ++b) length += ancestorCount(branches[b], p, &signature);
-            const int rating = multipleBase + chainLengthTerm(length - 2);
-            InnerHint* hint = newHint(c, rating, length, key);
-            if (hint == nullptr) return;
-            hint->signature = signature;
-            for (int k2 = 0; k2 < sourceCauses.causeCount; ++k2) addCause(sourceCauses.causes[k2], hint);
-            for (int b = 0; b < count; ++b) addBranchCauses(c, branches[b], p, hint);
-            if (!isOn(p)) {
-                addRemoved(c->hints, hint, p);
-                continue;
-            }
-            forEachDigit(c->reduced->candidates[cellOf(p)] & ~digitBit(digitOf(p)), [&](int other) {
-                addRemoved(c->hints, hint, potentialOf(cellOf(p), other, false));
-            });
-        }
-    }
-}
-
-// The removals of a hint that proves `conclusion`: itself when off, else the cell's other
-// candidates.
-void addConclusion(Context* c, InnerHint* hint, Potential conclusion) {
-    if (!isOn(conclusion)) {
-        addRemoved(c->hints, hint, conclusion);
-        return;
-    }
-    const int cell = cellOf(conclusion);
-    forEachDigit(c->reduced->candidates[cell] & ~digitBit(digitOf(conclusion)),
-                 [&](int other) { addRemoved(c->hints, hint, potentialOf(cell, other, false)); });
+    forEachCommonPotential(branches, count, [&](Potential p) {
+        int length = 0;
+        std::uint32_t signature = 3;
+        for (int b = 0; b < count; ++b) length += ancestorCount(branches[b], p, &signature);
+        const int rating = multipleBase + chainLengthTerm(length - 2);
+        InnerHint* hint = newHint(c, rating, length, key);
+        if (hint == nullptr) return false;
+        hint->signature = signature;
+        for (int k = 0; k < sourceCauses.causeCount; ++k) addCause(sourceCauses.causes[k], hint);
+        for (int b = 0; b < count; ++b) addBranchCauses(c, branches[b], p, hint);
+        addConclusion(c, hint, p);
+        return true;
+    });
 }
 
 // The dynamic chains of a nested pass over dynamic forcing chains: the propagations of every
