@@ -25,20 +25,6 @@ constexpr size_t positionStride = 1;
 constexpr size_t positionStride = 8;
 #endif
 
-// Puzzles whose own path leaves the reference's at a step that its final rating hides: a
-// position from there on rates as nonet's path goes, not as the reference's.
-const char* const pathsThatDiffer[] = {
-    // After 64 steps the reference takes a 6.9 Bidirectional Y-Cycle of nine cells, nonet a
-    // 7.1 Forcing Chain (both puzzles rate 9.1).
-    "070010002000006050100300400004005080900080007080700600008001004010200000600090020",
-};
-
-bool pathDiffers(const std::string& puzzle) {
-    for (const char* known : pathsThatDiffer)
-        if (puzzle == known) return true;
-    return false;
-}
-
 // The tab-separated fields of each row of data/rated/`name` after its header line.
 std::vector<std::vector<std::string>> loadRows(const std::string& name) {
     std::ifstream in(dataPath("rated/" + name));
@@ -133,7 +119,6 @@ TEST(PositionRatings, PositionsAlongRatedPathsRateExplainAndSolveAsTheirPuzzles)
             EXPECT_EQ(firstSteps(position, 1).texts, std::vector<std::string>{path.texts[applied]});
         }
         EXPECT_EQ(solved(position), solved(puzzle));
-        if (pathDiffers(puzzle)) continue;
         equal += rating.rating == reference && !rating.bounded;
         EXPECT_EQ(rating.rating, reference) << "reference " << row[3] << " " << row[4] << ", nonet "
                                             << rating.technique_name;

@@ -45,13 +45,13 @@ std::vector<int> plainList(const Grid& grid, const LinkTable& links, unsigned ki
 }
 
 // The place of an on node's implication in the unit order: the cell's other digits, then the
-// peers in the block, the column, the row.
+// peers in the block, the row, the column.
 int unitRank(int from, int to) {
     const int a = cellOfCandidate(candidateOfNode(from)), b = cellOfCandidate(candidateOfNode(to));
     if (a == b) return 0;
-    for (int k = 0; k < 3; ++k)
-        if (geometry.cellUnits[a][k] == geometry.cellUnits[b][k]) return k + 1;
-    return 4;
+    if (blockUnitOf(a) == blockUnitOf(b)) return 1;
+    if (rowUnitOf(a) == rowUnitOf(b)) return 2;
+    return columnUnitOf(a) == columnUnitOf(b) ? 3 : 4;
 }
 
 void expectPlainLists(const Grid& grid, const LinkTable& links, unsigned kinds, const ImplicationGraph& graph) {

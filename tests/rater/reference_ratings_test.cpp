@@ -32,9 +32,9 @@ struct AgreementFloors {
     int techniquePermille;      // puzzles rated equal whose technique is the reference's too
 };
 #ifdef NONET_WHOLE_LISTS
-// 2,700 of 2,700, 3,349 of 3,349; techniques 6,048 of 6,049 (the rest: one forcing chain
-// against an equal-rated bidirectional cycle).
-constexpr AgreementFloors agreementFloors = {1000, 1000, 999};
+// 2,700 of 2,700, 3,349 of 3,349; techniques 6,049 of 6,049 (since 2026-12-14, when the
+// cycle search met a cell's peers in the reference's order).
+constexpr AgreementFloors agreementFloors = {1000, 1000, 1000};
 #else
 constexpr AgreementFloors agreementFloors = {1000, 1000, 1000};  // every one of the sample
 #endif

@@ -2,6 +2,7 @@
 #include "rater/chains/links.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace rater {
@@ -79,7 +80,7 @@ int appendOnImplications(const Grid& grid, const LinkTable& links, unsigned kind
     const int end = appendOffNodes(leading & peersOf(cell), digit, graph->byCell, at);
     CellSet done;
     done.add(cell);
-    for (int k = 0; k < 3; ++k) {
+    for (const int k : {0, 2, 1}) {  // block, row, column (cellUnits holds block, column, row)
         const CellSet peers = leading & unitSet(geometry.cellUnits[cell][k]);
         at = appendOffNodes(peers - done, digit, graph->byUnit, at);
         done |= peers;

@@ -59,8 +59,10 @@ constexpr int maxImplications = 32;
 /// node's off nodes that lead on (leadsOn), an off node's partners turned on. The lists of an
 /// on node hold the same nodes in two orders: byCell as forEachImplication visits them (the
 /// cell's other digits, then the peers lowest first), byUnit with the peers of the block
-/// first, then of the column, then of the row. A chain search walks these lists instead of
-/// testing cell sets at every node.
+/// first, then of the row, then of the column, the order in which the reference's cycle
+/// search meets them (which of two chains of one length reaches a node first decides which
+/// cycles the search finds). A chain search walks these lists instead of testing cell sets
+/// at every node.
 struct ImplicationGraph {
     std::uint16_t begin[nodeCount];  // node n's implications: [begin[n], end[n])
     std::uint16_t end[nodeCount];    // == begin for the nodes without a list
