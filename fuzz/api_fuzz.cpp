@@ -26,6 +26,9 @@ void check(bool holds) {
 }
 
 // The puzzle `text` holds, as the library reads it; false when it holds none.
+// `s` as far as a C string holding it goes: up to its first NUL.
+std::string upToNul(const std::string& s) { return s.substr(0, s.find('\0')); }
+
 bool readBack(const std::string& text, Grid* grid) {
     char cells[NONET_GRID_SIZE];
     if (nonet_read_puzzle(text.data(), text.size(), cells, sizeof cells) != NONET_OK) return false;
@@ -216,7 +219,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t choice = data[0], argument = data[1];
     const std::string rest(reinterpret_cast<const char*>(data) + 2, size - 2);
     const size_t firstEnd = rest.find('\n');
-    const std::string text = rest.substr(0, firstEnd);
+    // The first two lines go to the library as C strings: what it reads of them ends at a NUL,
+    // and so must what the checks read.
+    const std::string text = upToNul(rest.substr(0, firstEnd));
     const std::string second = firstEnd == std::string::npos ? "" : rest.substr(firstEnd + 1);
     const std::string third = second.substr(second.find('\n') == std::string::npos ? second.size() : second.find('\n') + 1);
     const std::string fourth = third.substr(third.find('\n') == std::string::npos ? third.size() : third.find('\n') + 1);
@@ -225,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 1: fuzzCount(text, 1 + argument % 64); break;
         case 2: fuzzRate(text); break;
         case 3: fuzzExplain(text, argument % 4); break;
-        case 4: fuzzHint(text, second.substr(0, second.find('\n')), argument & 1); break;
+        case 4: fuzzHint(text, upToNul(second.substr(0, second.find('\n'))), argument & 1); break;
         case 5:
             fuzzGenerate(data + 1, size - 1, second.substr(0, second.find('\n')), third.substr(0, third.find('\n')),
                          fourth, argument);
