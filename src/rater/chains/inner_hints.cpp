@@ -131,36 +131,6 @@ void keepBest(InnerSearch* s, int cell, int digit, int rating, int nodes) {
         best = {static_cast<std::uint8_t>(rating), static_cast<std::uint16_t>(nodes)};
 }
 
-// The chain from `start` to its opposite over links of `kinds`, as a hint (found in the
-// `pass`-th search).
-// Calls visit(next) for each node `node` implies over links of `kinds` on `grid`, in the
-// order the reference follows them: from an on node the cell's other candidates, then the
-// digit in the peers of its block, of its row outside the block, of its column outside the
-// block; from an off node the cell's other candidate, then the other place in its block,
-// row and column.
-template <typename Visit>
-void forEachLinkInOrder(const Grid& grid, const LinkTable& links, int node, unsigned kinds, Visit visit) {
-    const int candidate = candidateOfNode(node);
-    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
-    if (isOnNode(node)) {
-        if (kinds == allLinks)
-            forEachDigit(grid.candidates[cell] & ~digitBit(digit),
-                         [&](int other) { visit(nodeOf(candidateOf(cell, other), false)); });
-        const CellSet holders = cellsWith(grid, digit), block = unitSet(blockUnitOf(cell));
-        CellSet peers[3] = {holders & block, (holders & unitSet(rowUnitOf(cell))) - block,
-                            (holders & unitSet(columnUnitOf(cell))) - block};
-        peers[0].remove(cell);
-        for (const CellSet& cells : peers)
-            forEachCell(cells, [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
-        return;
-    }
-    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0)
-        visit(nodeOf(links.cellPartner[candidate], true));
-    if (kinds & unitLinks)
-        for (const int k : {0, 2, 1})  // block, row, column
-            if (links.unitPartner[candidate][k] >= 0) visit(nodeOf(links.unitPartner[candidate][k], true));
-}
-
 // The node count of the shortest chain from `start` to its opposite over links of `kinds`,
 // breadth first in the reference's order (0 when there is none); the chain is then read with
 // readChain. Spends the nodes reached.
@@ -177,7 +147,7 @@ int shortestInnerChain(const Grid& grid, const LinkTable& links, unsigned kinds,
     bool found = false;
     while (head < tail && !found) {
         const int node = scratch->queue[head++];
-        forEachLinkInOrder(grid, links, node, kinds, [&](int next) {
+        forEachImplicationInUnitOrder(grid, links, node, kinds, [&](int next) {
             if (found || scratch->mark[next].seenStamp == scratch->stamp) return;
             scratch->mark[next] = {scratch->stamp, static_cast<std::int16_t>(node),
                                    static_cast<std::uint16_t>(scratch->mark[node].depth + 1)};
@@ -190,6 +160,8 @@ int shortestInnerChain(const Grid& grid, const LinkTable& links, unsigned kinds,
     return found ? scratch->mark[target].depth + 1 : 0;
 }
 
+// The chain from `start` to its opposite over links of `kinds`, as a hint (found in the
+// `pass`-th search).
 void addChain(Context* c, unsigned kinds, int pass, int start) {
     InnerSearch& s = *c->search;
     const int nodes = shortestInnerChain(*c->reduced, s.links, kinds, start, &s.scratch);

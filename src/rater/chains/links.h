@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "rater/grid.h"
 
@@ -86,6 +87,13 @@ static_assert(9 * cellCount * maxUnitImplications <= candidateCount * maxImplica
 /// digits' lists stay as they are. None.
 void updateUnitGraph(const Grid& grid, const LinkTable& links, unsigned digits, ImplicationGraph* graph);
 
+/// Calls visit(off) for the off nodes of `cell`'s digits other than `digit`.
+template <typename Visit>
+void forEachOtherDigitOff(const Grid& grid, int cell, int digit, Visit visit) {
+    forEachDigit(grid.candidates[cell] & ~digitBit(digit),
+                 [&](int other) { visit(nodeOf(candidateOf(cell, other), false)); });
+}
+
 /// Calls visit(next) for each node that `node` implies over links of `kinds`, in a fixed
 /// order: for an on node the cell's other digits (with both kinds), then the peers holding
 /// the digit, lowest cell first; for an off node the cell partner, then the unit partners in
@@ -95,9 +103,7 @@ void forEachImplication(const Grid& grid, const LinkTable& links, int node, unsi
     const int candidate = candidateOfNode(node);
     const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
     if (isOnNode(node)) {
-        if (kinds == allLinks)
-            forEachDigit(grid.candidates[cell] & ~digitBit(digit),
-                         [&](int other) { visit(nodeOf(candidateOf(cell, other), false)); });
+        if (kinds == allLinks) forEachOtherDigitOff(grid, cell, digit, visit);
         forEachCell(cellsWith(grid, digit) & peersOf(cell),
                     [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
         return;
@@ -106,6 +112,33 @@ void forEachImplication(const Grid& grid, const LinkTable& links, int node, unsi
         visit(nodeOf(links.cellPartner[candidate], true));
     if (kinds & unitLinks)
         for (int k = 0; k < 3; ++k)
+            if (links.unitPartner[candidate][k] >= 0) visit(nodeOf(links.unitPartner[candidate][k], true));
+}
+
+/// The same implications in the order the reference follows them (the order of
+/// ImplicationGraph::byUnit for an on node): from an on node the cell's other digits (with
+/// both kinds), then the digit in the peers of its block, of its row outside the block, of
+/// its column outside the block; from an off node the cell partner, then the unit partners
+/// in block, row, column order.
+template <typename Visit>
+void forEachImplicationInUnitOrder(const Grid& grid, const LinkTable& links, int node, unsigned kinds,
+                                   Visit visit) {
+    const int candidate = candidateOfNode(node);
+    const int cell = cellOfCandidate(candidate), digit = digitOfCandidate(candidate);
+    if (isOnNode(node)) {
+        if (kinds == allLinks) forEachOtherDigitOff(grid, cell, digit, visit);
+        const CellSet holders = cellsWith(grid, digit), block = unitSet(blockUnitOf(cell));
+        CellSet peers[3] = {holders & block, (holders & unitSet(rowUnitOf(cell))) - block,
+                            (holders & unitSet(columnUnitOf(cell))) - block};
+        peers[0].remove(cell);
+        for (const CellSet& cells : peers)
+            forEachCell(cells, [&](int peer) { visit(nodeOf(candidateOf(peer, digit), false)); });
+        return;
+    }
+    if ((kinds & cellLinks) && links.cellPartner[candidate] >= 0)
+        visit(nodeOf(links.cellPartner[candidate], true));
+    if (kinds & unitLinks)
+        for (const int k : {0, 2, 1})  // block, row, column (cellUnits holds block, column, row)
             if (links.unitPartner[candidate][k] >= 0) visit(nodeOf(links.unitPartner[candidate][k], true));
 }
 
