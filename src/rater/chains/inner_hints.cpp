@@ -50,6 +50,18 @@ struct InnerSearch {
 // The order in which the reference visits the units of a cell: block, row, column.
 constexpr int unitKindOrder[3] = {0, 2, 1};
 
+// Calls visit(unit, places) for each unit of `cell`, in the reference's order, whose places
+// for `digit` on `reduced` are two or more and start at `cell`: the region chains met from
+// that cell.
+template <typename Visit>
+void forEachRegionFrom(const Grid& reduced, int cell, int digit, Visit visit) {
+    for (const int kind : unitKindOrder) {
+        const int unit = geometry.cellUnits[cell][kind];
+        const CellSet places = cellsWith(reduced, digit) & unitSet(unit);
+        if (places.first() == cell && places.count() >= 2) visit(unit, places);
+    }
+}
+
 void addCause(Potential cause, InnerHint* hint) {
     if (hint->causeCount >= maxInnerCauses) return;
     for (int c = 0; c < hint->causeCount; ++c)
@@ -481,20 +493,17 @@ long findDynamicInnerHints(const Grid& grid, const Grid& reduced, const CellSet*
     for (int cell = 0; cell < cellCount; ++cell) {
         if (digitCount(reduced.candidates[cell]) < 2) continue;
         forEachDigit(reduced.candidates[cell], [&](int digit) {
-            for (const int kind : unitKindOrder) {
-                const int unit = geometry.cellUnits[cell][kind];
-                const CellSet places = cellsWith(reduced, digit) & unitSet(unit);
-                if (places.first() != cell || places.count() < 2) continue;
+            forEachRegionFrom(reduced, cell, digit, [&](int unit, CellSet places) {
                 int count = 0;
                 forEachCell(places, [&](int place) {
                     reaches[count] = &t.reach.on[place][digit - 1];
                     assumptions[count++] = potentialOf(place, digit, true);
                 });
-                if (!shareAny(reaches, count)) continue;
+                if (!shareAny(reaches, count)) return;
                 unitSourceCauses(c, unit, digit, &source);
                 addDynamicConclusions(&c, t, assumptions, count, source,
                                       static_cast<std::uint32_t>(2 * cellCount + cell * 27 + unit));
-            }
+            });
         });
     }
     // Contradictions: a candidate on, or off, that leads to a candidate both on and off.
@@ -561,17 +570,14 @@ long findMultipleInnerHints(const Grid& grid, const Grid& reduced, const CellSet
     for (int cell = 0; cell < cellCount && !workBudgetSpent(); ++cell) {
         if (reduced.value[cell] != 0 || digitCount(reduced.candidates[cell]) < minCandidates) continue;
         forEachDigit(reduced.candidates[cell], [&](int digit) {
-            for (const int kind : unitKindOrder) {
-                const int unit = geometry.cellUnits[cell][kind];
-                const CellSet places = cellsWith(reduced, digit) & unitSet(unit);
-                if (places.first() != cell || places.count() < 2) continue;
+            forEachRegionFrom(reduced, cell, digit, [&](int unit, CellSet places) {
                 int count = 0;
                 forEachCell(places,
                             [&](int place) { assumptions[count++] = potentialOf(place, digit, true); });
                 unitSourceCauses(c, unit, digit, &source);
                 addCommonConclusions(&c, assumptions, count, source,
                                      static_cast<std::uint32_t>(cellCount + cell * 27 + unit));
-            }
+            });
         });
     }
     orderHints(hints, s);
